@@ -1,0 +1,66 @@
+#include "common/state_files.h"
+
+#include <exception>
+
+#include "platform/filesystem.h"
+#include "platform/runtime_error.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr char16_t kGershayim = 0x05F4;
+
+// Closes the file number when the step between Open and Close fails.
+template <class Step>
+auto closingOnFailure(rt::FileSystem& files, int number, Step&& step) {
+  try {
+    return step();
+  } catch (...) {
+    files.Close(number);
+    throw;
+  }
+}
+
+}  // namespace
+
+QString stateText(const QString& text) {
+  QString stored = text;
+  stored.replace(QChar(u'"'), QChar(kGershayim));
+  return stored;
+}
+
+bool FileExists(const QString& fname) {
+  bool exists = false;
+  int number = 0;
+  try {
+    rt::FileSystem& files = rt::files();
+    number = files.FreeFile();
+    files.Open(fname, rt::FileSystem::OpenMode::Input, number);
+    exists = true;
+  } catch (const std::exception&) {
+  }
+  try {
+    if (number) rt::files().Close(number);
+  } catch (const std::exception&) {
+  }
+  return exists;
+}
+
+void WriteStateValue(const QString& path, const rt::Variant& value) {
+  rt::FileSystem& files = rt::files();
+  int number = files.FreeFile();
+  files.Open(path, rt::FileSystem::OpenMode::Output, number);
+  closingOnFailure(files, number, [&] {
+    files.Write(number, value.isText() ? rt::Variant(stateText(value.toText())) : value);
+  });
+  files.Close(number);
+}
+
+rt::Variant ReadStateValue(const QString& path) {
+  rt::FileSystem& files = rt::files();
+  int number = files.FreeFile();
+  files.Open(path, rt::FileSystem::OpenMode::Input, number);
+  rt::Variant value = closingOnFailure(files, number, [&] { return files.Input(number); });
+  files.Close(number);
+  return value;
+}
