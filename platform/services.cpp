@@ -25,6 +25,7 @@ Prompter& prompter() { return required(services().prompter, "prompter"); }
 FileSystem& files() { return required(services().files, "file system"); }
 Registry& registry() { return required(services().registry, "registry"); }
 Desktop& desktop() { return required(services().desktop, "desktop"); }
+ProcessExit& processExit() { return required(services().processExit, "process exit"); }
 
 ScopedServices::ScopedServices(const Services& replacement) : previous_(services()) {
   services() = replacement;

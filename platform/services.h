@@ -9,6 +9,13 @@ class FileSystem;
 class Registry;
 class Desktop;
 
+// Ends the process; tests record it instead.
+class ProcessExit {
+ public:
+  virtual ~ProcessExit() = default;
+  virtual void exit(int code) = 0;
+};
+
 // What stands in for the machine: one set per running program, swapped for
 // recording stand-ins in tests.
 struct Services {
@@ -18,6 +25,7 @@ struct Services {
   FileSystem* files = nullptr;
   Registry* registry = nullptr;
   Desktop* desktop = nullptr;
+  ProcessExit* processExit = nullptr;
 };
 
 Services& services();
@@ -28,6 +36,7 @@ Prompter& prompter();
 FileSystem& files();
 Registry& registry();
 Desktop& desktop();
+ProcessExit& processExit();
 
 // Installs a set of services for the lifetime of the object.
 class ScopedServices {

@@ -1,0 +1,109 @@
+#include "platform/containers.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <algorithm>
+
+#include "platform/text_direction.h"
+
+namespace rt {
+
+namespace {
+
+class PictureWidget : public QLabel {
+ public:
+  PictureWidget(QWidget* parent, Event click) : QLabel(parent), click_(std::move(click)) {}
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) click_();
+  }
+
+ private:
+  Event click_;
+};
+
+}  // namespace
+
+Frame::Frame(Form& form, QString name, Common common, Design design)
+    : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
+
+QWidget* Frame::createWidget(QWidget* parent) {
+  auto* box = new QGroupBox(directed(current_.caption, direction()), parent);
+  applyAppearance(box, current_.look);
+  return box;
+}
+
+void Frame::applyDirection() {
+  if (auto* box = static_cast<QGroupBox*>(live()))
+    box->setTitle(directed(current_.caption, direction()));
+}
+
+QString Frame::Caption() const {
+  touch();
+  return current_.caption;
+}
+
+void Frame::setCaption(const QString& caption) {
+  touch();
+  current_.caption = caption;
+  applyDirection();
+}
+
+Picture::Picture(Form& form, QString name, Kind kind, Common common, Design design)
+    : VisualControl(form, std::move(name), common),
+      kind_(kind),
+      design_(std::move(design)),
+      current_(design_) {}
+
+QWidget* Picture::createWidget(QWidget* parent) {
+  auto* widget = new PictureWidget(parent, [this] { fire(onClick); });
+  applyAppearance(widget, current_.look);
+  if (current_.look.backColor.isValid()) widget->setAutoFillBackground(true);
+  if (current_.border) widget->setFrameShape(QFrame::Box);
+  widget->setScaledContents(current_.stretch);
+  widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  widget->setPixmap(current_.picture);
+  return widget;
+}
+
+void Picture::show() {
+  if (auto* widget = static_cast<QLabel*>(live())) widget->setPixmap(current_.picture);
+}
+
+QPixmap Picture::picture() const {
+  touch();
+  return current_.picture;
+}
+
+void Picture::setPicture(const QPixmap& picture) {
+  touch();
+  current_.picture = picture;
+  show();
+}
+
+ProgressBar::ProgressBar(Form& form, QString name, Common common, Design design)
+    : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
+
+QWidget* ProgressBar::createWidget(QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setTextVisible(false);
+  bar->setRange(current_.min, current_.max);
+  bar->setValue(current_.value);
+  return bar;
+}
+
+int ProgressBar::Value() const {
+  touch();
+  return current_.value;
+}
+
+void ProgressBar::setValue(int value) {
+  touch();
+  current_.value = std::clamp(value, current_.min, current_.max);
+  if (auto* bar = static_cast<QProgressBar*>(live())) bar->setValue(current_.value);
+}
+
+}  // namespace rt

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/appearance.h"
+#include "platform/control.h"
+
+namespace rt {
+
+struct LabelDesign {
+  QString caption;
+  Appearance look;
+  bool transparent = false;
+  Qt::Alignment alignment = Qt::AlignLeft;
+  bool autoSize = false;
+  bool handCursor = false;
+};
+
+// A label: windowless text; it takes clicks unless it is covered.
+class Label : public VisualControl {
+ public:
+  using Design = LabelDesign;
+
+  Label(Form& form, QString name, Common common, Design design = {});
+
+  QString Caption() const;
+  void setCaption(const QString& caption);
+  QColor ForeColor() const;
+  void setForeColor(const QColor& color);
+  QColor BackColor() const;
+  void setBackColor(const QColor& color);
+
+  // The text as drawn, direction mark included.
+  QString shownText() const;
+
+  Event onClick;
+
+ private:
+  QWidget* createWidget(QWidget* parent) override;
+  void resetOwnDesign() override;
+  bool lightweight() const override { return true; }
+  void applyDirection() override;
+  void built() override { refresh(); }
+  void refresh();
+
+  Design design_;
+  Design current_;
+};
+
+}  // namespace rt

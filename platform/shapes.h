@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+
+#include "platform/control.h"
+
+namespace rt {
+
+enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle };
+
+struct ShapeDesign {
+  ShapeKind kind = ShapeKind::Rectangle;
+  QColor borderColor = Qt::black;
+  int borderWidth = 1;
+  QColor fillColor;  // invalid: transparent
+};
+
+// Shapes and lines are drawn on the window and let clicks through to what lies below.
+class Shape : public VisualControl {
+ public:
+  using Kind = ShapeKind;
+  using Design = ShapeDesign;
+
+  Shape(Form& form, QString name, Common common, Design design = {});
+
+ private:
+  QWidget* createWidget(QWidget* parent) override;
+  void resetOwnDesign() override { current_ = design_; }
+  bool lightweight() const override { return true; }
+
+  Design design_;
+  Design current_;
+};
+
+class Line : public VisualControl {
+ public:
+  // End points in twips, in the container's client area.
+  struct Design {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QColor borderColor = Qt::black;
+    int borderWidth = 1;
+    bool visible = true;
+  };
+
+  Line(Form& form, QString name, Design design);
+
+ private:
+  QWidget* createWidget(QWidget* parent) override;
+  void resetOwnDesign() override { current_ = design_; }
+  bool lightweight() const override { return true; }
+
+  Design design_;
+  Design current_;
+};
+
+}  // namespace rt
