@@ -7,7 +7,9 @@
 
 namespace rt {
 
-Variant::Type Variant::type() const { return static_cast<Type>(value_.index()); }
+Variant::Type Variant::type() const {
+  return static_cast<Type>(value_.index());
+}
 
 bool Variant::isNumber() const {
   switch (type()) {
@@ -30,25 +32,38 @@ bool Variant::readsAsNumber() const {
 
 QString Variant::toText() const {
   switch (type()) {
-    case Type::Empty: return {};
-    case Type::Integer: return QString::number(std::get<int16_t>(value_));
-    case Type::Long: return QString::number(std::get<int32_t>(value_));
-    case Type::Single: return numberText(std::get<float>(value_), 7);
-    case Type::Double: return numberText(std::get<double>(value_), 15);
-    case Type::String: return std::get<QString>(value_);
-    case Type::Boolean: return std::get<Bool>(value_).value ? QStringLiteral("True") : QStringLiteral("False");
+    case Type::Empty:
+      return {};
+    case Type::Integer:
+      return QString::number(std::get<int16_t>(value_));
+    case Type::Long:
+      return QString::number(std::get<int32_t>(value_));
+    case Type::Single:
+      return numberText(std::get<float>(value_), 7);
+    case Type::Double:
+      return numberText(std::get<double>(value_), 15);
+    case Type::String:
+      return std::get<QString>(value_);
+    case Type::Boolean:
+      return std::get<Bool>(value_).value ? QStringLiteral("True") : QStringLiteral("False");
   }
   return {};
 }
 
 double Variant::toDouble() const {
   switch (type()) {
-    case Type::Empty: return 0;
-    case Type::Integer: return std::get<int16_t>(value_);
-    case Type::Long: return std::get<int32_t>(value_);
-    case Type::Single: return std::get<float>(value_);
-    case Type::Double: return std::get<double>(value_);
-    case Type::Boolean: return std::get<Bool>(value_).value ? -1 : 0;
+    case Type::Empty:
+      return 0;
+    case Type::Integer:
+      return std::get<int16_t>(value_);
+    case Type::Long:
+      return std::get<int32_t>(value_);
+    case Type::Single:
+      return std::get<float>(value_);
+    case Type::Double:
+      return std::get<double>(value_);
+    case Type::Boolean:
+      return std::get<Bool>(value_).value ? -1 : 0;
     case Type::String: {
       double number;
       if (!parseNumber(std::get<QString>(value_), &number)) raise(Err::TypeMismatch);
@@ -59,25 +74,33 @@ double Variant::toDouble() const {
 }
 
 // The default floating-point rounding mode is to nearest, ties to even.
-static double roundHalfEven(double value) { return std::nearbyint(value); }
+static double roundHalfEven(double value) {
+  return std::nearbyint(value);
+}
 
 int16_t Variant::toInteger() const {
   double rounded = roundHalfEven(toDouble());
-  if (!(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
+  if (!(rounded >= std::numeric_limits<int16_t>::min() &&
+        rounded <= std::numeric_limits<int16_t>::max()))
     raise(Err::Overflow);
   return static_cast<int16_t>(rounded);
 }
 
 int32_t Variant::toLong() const {
   double rounded = roundHalfEven(toDouble());
-  if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max()))
+  if (!(rounded >= std::numeric_limits<int32_t>::min() &&
+        rounded <= std::numeric_limits<int32_t>::max()))
     raise(Err::Overflow);
   return static_cast<int32_t>(rounded);
 }
 
-bool operator==(const Variant& stored, double number) { return stored.toDouble() == number; }
+bool operator==(const Variant& stored, double number) {
+  return stored.toDouble() == number;
+}
 
-bool operator==(const Variant& stored, const QString& text) { return stored.toText() == text; }
+bool operator==(const Variant& stored, const QString& text) {
+  return stored.toText() == text;
+}
 
 bool operator==(const Variant& a, const Variant& b) {
   bool aText = a.isText(), bText = b.isText();
@@ -121,23 +144,33 @@ bool parseNumber(const QString& text, double* out) {
 QString numberText(double value, int significant) {
   if (value == 0) return QStringLiteral("0");
   if (!std::isfinite(value)) return QString::number(value);
-  // Round to the significant digits first, then print in plain decimal form.
-  QString rounded = QString::number(value, 'g', significant);
-  double r = rounded.toDouble();
-  int magnitude = int(std::floor(std::log10(std::fabs(r))));
-  int decimals = std::max(0, significant - 1 - magnitude);
-  QString text = QString::number(r, 'f', decimals);
+  // Digits and exponent from one rounding, so a value just below a power of ten keeps
+  // all its digits; then placed without the exponent.
+  QString scientific = QString::number(std::fabs(value), 'e', significant - 1);
+  int e = scientific.indexOf(u'e');
+  QString digits = scientific.left(e).remove(u'.');
+  int wholeDigits = scientific.mid(e + 1).toInt() + 1;
+  QString text;
+  if (wholeDigits <= 0)
+    text = QStringLiteral("0.") + QString(-wholeDigits, u'0') + digits;
+  else if (wholeDigits >= digits.size())
+    text = digits + QString(wholeDigits - digits.size(), u'0');
+  else
+    text = digits.left(wholeDigits) + u'.' + digits.mid(wholeDigits);
   if (text.contains(u'.')) {
     while (text.endsWith(u'0')) text.chop(1);
     if (text.endsWith(u'.')) text.chop(1);
   }
+  if (value < 0) text.prepend(u'-');
   return text;
 }
 
 QString Str(const Variant& value) {
-  QString text = value.toText();
-  if (value.isNumber() && value.type() != Variant::Type::Boolean && !text.startsWith(u'-'))
-    text.prepend(u' ');
+  if (value.type() == Variant::Type::Boolean) return value.toText();
+  // Str takes a number: a text is read as one (or is a type mismatch), Empty is 0.
+  Variant number = value.isNumber() ? value : Variant(value.toDouble());
+  QString text = number.toText();
+  if (!text.startsWith(u'-')) text.prepend(u' ');
   return text;
 }
 

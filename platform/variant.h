@@ -49,7 +49,9 @@ class Variant {
 // Comparison against a number: numeric; a text that does not read as a number is
 // a type mismatch; Empty counts as 0.
 bool operator==(const Variant& stored, double number);
-inline bool operator==(const Variant& stored, int number) { return stored == double(number); }
+inline bool operator==(const Variant& stored, int number) {
+  return stored == double(number);
+}
 // Comparison against a text: exact and case-sensitive; a number takes part by its
 // digits; Empty counts as "".
 bool operator==(const Variant& stored, const QString& text);
@@ -66,7 +68,7 @@ bool parseNumber(const QString& text, double* out);
 // Number to text: plain decimal, never an exponent, at most `significant` digits.
 QString numberText(double value, int significant = 15);
 
-// Str(): numbers get a leading blank when not negative.
+// Str(): the number (a text is read as one) with a leading blank when not negative.
 QString Str(const Variant& value);
 
 // The 16-bit integer of the runtime: leaving its range is an overflow error.
