@@ -84,6 +84,8 @@ class VisualControl : public Control {
   // The live widget; loads the window.
   QWidget* widget() const;
 
+  friend class Form;
+
  protected:
   virtual QWidget* createWidget(QWidget* parent) = 0;
   virtual void resetOwnDesign() = 0;

@@ -122,7 +122,9 @@ Form::~Form() {
   if (window_) delete window_.data();
 }
 
-void Form::add(Control* control) { controls_.push_back(control); }
+void Form::add(Control* control) {
+  controls_.push_back(control);
+}
 
 void Form::Load() {
   if (loaded_) return;
@@ -173,6 +175,20 @@ void Form::Show() {
   window_->show();
   window_->raise();
   window_->activateWindow();
+  if (!window_->focusWidget()) focusFirstControl();
+}
+
+void Form::focusFirstControl() {
+  // The first control of the design that takes the keyboard gets it.
+  for (Control* control : controls_) {
+    auto* visual = dynamic_cast<VisualControl*>(control);
+    QWidget* widget = visual ? visual->live() : nullptr;
+    if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+        widget->isVisibleTo(window_)) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 void Form::Hide() {
@@ -180,7 +196,9 @@ void Form::Hide() {
   if (window_) window_->hide();
 }
 
-void Form::Unload() { unloadFrom(UnloadMode::FormCode); }
+void Form::Unload() {
+  unloadFrom(UnloadMode::FormCode);
+}
 
 void Form::unloadFrom(UnloadMode mode) {
   if (!loaded_) return;
@@ -259,9 +277,15 @@ void Form::setWindowState(WindowState state) {
   Load();
   if (!window_) return;
   switch (state) {
-    case WindowState::Normal: window_->setWindowState(Qt::WindowNoState); break;
-    case WindowState::Minimized: window_->setWindowState(Qt::WindowMinimized); break;
-    case WindowState::Maximized: window_->setWindowState(Qt::WindowMaximized); break;
+    case WindowState::Normal:
+      window_->setWindowState(Qt::WindowNoState);
+      break;
+    case WindowState::Minimized:
+      window_->setWindowState(Qt::WindowMinimized);
+      break;
+    case WindowState::Maximized:
+      window_->setWindowState(Qt::WindowMaximized);
+      break;
   }
 }
 

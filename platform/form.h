@@ -113,7 +113,7 @@ class Form {
   void add(Control* control);
   void build();
   void unloadFrom(UnloadMode mode);
-  void stateChanged();
+  void focusFirstControl();
 
   Program& program_;
   QString name_;

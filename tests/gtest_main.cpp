@@ -4,7 +4,18 @@
 
 #include "platform/fonts.h"
 
+namespace {
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform cannot stack windows; it says so at every raise.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("does not support raise()"))) return;
+  standardHandler(type, context, message);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  standardHandler = qInstallMessageHandler(quietHandler);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   rt::installFontSubstitutes();

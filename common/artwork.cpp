@@ -1,0 +1,48 @@
+#include "common/artwork.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace artwork {
+
+QIcon productIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0, 0, 128), 2));
+  painter.setBrush(QColor(255, 255, 224));
+  painter.drawEllipse(QRectF(3, 5, 24, 24));
+  painter.drawLine(QPointF(15, 17), QPointF(15, 10));
+  painter.drawLine(QPointF(15, 17), QPointF(20, 20));
+  QPainterPath crescent;
+  crescent.addEllipse(QRectF(19, 1, 12, 12));
+  QPainterPath bite;
+  bite.addEllipse(QRectF(23, 0, 10, 10));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 192, 0));
+  painter.drawPath(crescent.subtracted(bite));
+  return QIcon(pixmap);
+}
+
+QPixmap banner(int width, int height) {
+  QPixmap pixmap(width, height);
+  QPainter painter(&pixmap);
+  QLinearGradient sky(0, 0, width, height);
+  sky.setColorAt(0, QColor(0, 0, 128));
+  sky.setColorAt(1, QColor(64, 128, 255));
+  painter.fillRect(pixmap.rect(), sky);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.drawPixmap(8, (height - 32) / 2, productIcon().pixmap(32));
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(height / 3);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(48, 0, width - 56, height), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("Doralune"));
+  return pixmap;
+}
+
+}  // namespace artwork

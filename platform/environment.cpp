@@ -1,0 +1,48 @@
+#include "platform/environment.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "platform/filesystem.h"
+#include "platform/qt_prompter.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "platform/timer_service.h"
+
+namespace rt {
+
+namespace {
+class ImmediateExit : public ProcessExit {
+ public:
+  void exit(int code) override {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+};
+}  // namespace
+
+struct DesktopEnvironment::Parts {
+  SystemClock clock;
+  QtTimerService timers;
+  QtPrompter prompter;
+  FileSystem files{FileSystem::defaultRoot()};
+  Registry registry{Registry::defaultStoreFile(files.root())};
+  ImmediateExit exit;
+  std::unique_ptr<ScopedServices> installed;
+};
+
+DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
+  Services services;
+  services.clock = &parts_->clock;
+  services.timers = &parts_->timers;
+  services.prompter = &parts_->prompter;
+  services.files = &parts_->files;
+  services.registry = &parts_->registry;
+  services.processExit = &parts_->exit;
+  parts_->installed = std::make_unique<ScopedServices>(services);
+}
+
+DesktopEnvironment::~DesktopEnvironment() = default;
+
+}  // namespace rt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/program.h"
+
+namespace setup {
+
+// The full installer writes every state file; the short build only the first part.
+enum class Build { Full, Short };
+
+class SetupProgram : public rt::Program {
+ public:
+  explicit SetupProgram(Build build);
+  Build build() const { return build_; }
+
+ private:
+  Build build_;
+};
+
+}  // namespace setup

@@ -1,0 +1,23 @@
+#include "harness.h"
+
+#include <QCoreApplication>
+
+Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
+  rt::Services services = rt::services();
+  services.clock = &time;
+  services.timers = &time;
+  services.prompter = &prompter;
+  services.registry = &registry;
+  services.processExit = &exit;
+  installed_ = std::make_unique<rt::ScopedServices>(services);
+}
+
+Harness::~Harness() {
+  installed_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Harness::advance(qint64 ms) {
+  time.advance(ms);
+  QCoreApplication::processEvents();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "platform/virtual_time.h"
+#include "scripted_prompter.h"
+#include "temp_root.h"
+
+// Records how the program would have ended the process.
+class RecordedExit : public rt::ProcessExit {
+ public:
+  void exit(int code) override {
+    ended = true;
+    this->code = code;
+  }
+  bool ended = false;
+  int code = 0;
+};
+
+// Everything a program needs of the machine, in stand-ins: a fresh root with
+// drive C, virtual time, scripted dialogs, a registry in the root and a
+// recorded exit. Construct it before the program under test.
+class Harness {
+ public:
+  Harness();
+  ~Harness();
+
+  // Moves virtual time on, firing due timers, then lets Qt deliver posted events.
+  void advance(qint64 ms);
+
+  TempRoot root;
+  rt::VirtualTime time;
+  ScriptedPrompter prompter;
+  RecordedExit exit;
+  rt::Registry registry;
+
+ private:
+  std::unique_ptr<rt::ScopedServices> installed_;
+};
