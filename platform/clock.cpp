@@ -6,12 +6,20 @@
 
 namespace rt {
 
-QString TimeText() { return clock().now().time().toString(QStringLiteral("HH:mm:ss")); }
+QString TimeText() {
+  return clock().now().time().toString(QStringLiteral("HH:mm:ss"));
+}
 
-QString DateText() { return clock().now().date().toString(QStringLiteral("MM-dd-yyyy")); }
+QString DateText() {
+  return clock().now().date().toString(QStringLiteral("MM-dd-yyyy"));
+}
 
-QString ShortDateText() { return QLocale().toString(clock().now().date(), QLocale::ShortFormat); }
+QString ShortDateText() {
+  return QLocale().toString(clock().now().date(), QLocale::ShortFormat);
+}
 
-double SecondsSinceMidnight() { return clock().now().time().msecsSinceStartOfDay() / 1000.0; }
+double SecondsSinceMidnight() {
+  return clock().now().time().msecsSinceStartOfDay() / 1000.0;
+}
 
 }  // namespace rt

@@ -13,9 +13,13 @@ Control::Control(Form& form, QString name) : form_(form), name_(std::move(name))
 
 Control::~Control() = default;
 
-void Control::touch() const { form_.Load(); }
+void Control::touch() const {
+  form_.Load();
+}
 
-bool Control::windowLoaded() const { return form_.isLoaded(); }
+bool Control::windowLoaded() const {
+  return form_.isLoaded();
+}
 
 Qt::LayoutDirection Control::direction() const {
   return form_.rightToLeftNow() ? Qt::RightToLeft : Qt::LeftToRight;
@@ -32,7 +36,9 @@ void Control::raiseEvent(const Event& handler) {
 VisualControl::VisualControl(Form& form, QString name, Common design)
     : Control(form, std::move(name)), design_(design), current_(design) {}
 
-VisualControl::~VisualControl() { delete widget_.data(); }
+VisualControl::~VisualControl() {
+  delete widget_.data();
+}
 
 void VisualControl::resetToDesign() {
   current_ = design_;
@@ -51,7 +57,9 @@ void VisualControl::build(FormWindow& window) {
   built();
 }
 
-void VisualControl::teardown() { widget_ = nullptr; }
+void VisualControl::teardown() {
+  widget_ = nullptr;
+}
 
 void VisualControl::directionChanged() {
   if (!widget_) return;
@@ -105,10 +113,18 @@ int VisualControl::Height() const {
   return current_.rect.height;
 }
 
-void VisualControl::setLeft(int twips) { Move(twips, Top(), Width(), Height()); }
-void VisualControl::setTop(int twips) { Move(Left(), twips, Width(), Height()); }
-void VisualControl::setWidth(int twips) { Move(Left(), Top(), twips, Height()); }
-void VisualControl::setHeight(int twips) { Move(Left(), Top(), Width(), twips); }
+void VisualControl::setLeft(int twips) {
+  Move(twips, Top(), Width(), Height());
+}
+void VisualControl::setTop(int twips) {
+  Move(Left(), twips, Width(), Height());
+}
+void VisualControl::setWidth(int twips) {
+  Move(Left(), Top(), twips, Height());
+}
+void VisualControl::setHeight(int twips) {
+  Move(Left(), Top(), Width(), twips);
+}
 
 void VisualControl::Move(int left, int top, int width, int height) {
   touch();

@@ -2,8 +2,8 @@
 
 // Everything a window is designed with.
 #include "platform/buttons.h"
-#include "platform/control_array.h"
 #include "platform/containers.h"
+#include "platform/control_array.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/lists.h"

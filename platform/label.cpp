@@ -27,11 +27,12 @@ class LabelWidget : public QWidget {
     if (!state_.transparent && state_.look.backColor.isValid())
       painter.fillRect(rect(), state_.look.backColor);
     painter.setLayoutDirection(layoutDirection());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), state_.alignment & Qt::AlignHorizontal_Mask);
-    painter.drawText(rect(), int(horizontal | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextShowMnemonic,
+    painter.drawText(rect(),
+                     int(horizontal | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextShowMnemonic,
                      directed(state_.caption, layoutDirection()));
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
@@ -48,7 +49,9 @@ class LabelWidget : public QWidget {
 Label::Label(Form& form, QString name, Common common, Design design)
     : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
 
-void Label::resetOwnDesign() { current_ = design_; }
+void Label::resetOwnDesign() {
+  current_ = design_;
+}
 
 QWidget* Label::createWidget(QWidget* parent) {
   auto* widget = new LabelWidget(parent, current_, [this] { fire(onClick); });
@@ -57,7 +60,9 @@ QWidget* Label::createWidget(QWidget* parent) {
   return widget;
 }
 
-void Label::applyDirection() { refresh(); }
+void Label::applyDirection() {
+  refresh();
+}
 
 void Label::refresh() {
   if (auto* widget = static_cast<LabelWidget*>(live())) {
@@ -103,6 +108,8 @@ void Label::setBackColor(const QColor& color) {
   refresh();
 }
 
-QString Label::shownText() const { return directed(Caption(), direction()); }
+QString Label::shownText() const {
+  return directed(Caption(), direction());
+}
 
 }  // namespace rt

@@ -14,9 +14,13 @@ MenuItem::MenuItem(Form& form, QString name, Design design)
   if (parent_) parent_->items_.push_back(this);
 }
 
-MenuItem::~MenuItem() { delete submenu_.data(); }
+MenuItem::~MenuItem() {
+  delete submenu_.data();
+}
 
-bool MenuItem::isSeparator() const { return current_.caption == QStringLiteral("-"); }
+bool MenuItem::isSeparator() const {
+  return current_.caption == QStringLiteral("-");
+}
 
 MenuItem* MenuItem::find(const QString& name) {
   if (this->name() == name) return this;
@@ -31,9 +35,13 @@ bool MenuItem::reachable() const {
   return !parent_ || parent_->reachable();
 }
 
-void MenuItem::choose() { fire(onClick); }
+void MenuItem::choose() {
+  fire(onClick);
+}
 
-void MenuItem::resetToDesign() { current_ = design_; }
+void MenuItem::resetToDesign() {
+  current_ = design_;
+}
 
 void MenuItem::build(FormWindow& window) {
   QWidget* host;

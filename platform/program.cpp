@@ -74,7 +74,9 @@ void Program::dispatch(const std::function<void()>& handler) {
   if (depth_ == 0 && !anyFormLoaded()) finish(0);
 }
 
-void Program::End(int exitCode) { throw EndRequest{exitCode}; }
+void Program::End(int exitCode) {
+  throw EndRequest{exitCode};
+}
 
 void Program::finish(int exitCode) {
   if (ended_) return;

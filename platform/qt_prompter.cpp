@@ -19,11 +19,16 @@ namespace {
 
 QMessageBox::Icon iconOf(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::None: break;
+    case MsgIcon::Critical:
+      return QMessageBox::Critical;
+    case MsgIcon::Question:
+      return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MsgIcon::Information:
+      return QMessageBox::Information;
+    case MsgIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -38,15 +43,25 @@ MsgResult QtPrompter::message(const MessageRequest& request) {
   box.setLayoutDirection(direction);
   box.setTextFormat(Qt::PlainText);
   switch (request.buttons) {
-    case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::OK:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MsgButtons::OKCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case MsgButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
   }
   switch (box.exec()) {
-    case QMessageBox::Cancel: return MsgResult::Cancel;
-    case QMessageBox::Yes: return MsgResult::Yes;
-    case QMessageBox::No: return MsgResult::No;
-    default: return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
+    case QMessageBox::Cancel:
+      return MsgResult::Cancel;
+    case QMessageBox::Yes:
+      return MsgResult::Yes;
+    case QMessageBox::No:
+      return MsgResult::No;
+    default:
+      return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
   }
 }
 
@@ -60,7 +75,8 @@ std::optional<QString> QtPrompter::input(const InputRequest& request) {
 }
 
 std::optional<QString> QtPrompter::openFile(const FileRequest& request) {
-  QString folder = request.initialFolder.isEmpty() ? QString() : files().nativePath(request.initialFolder);
+  QString folder =
+      request.initialFolder.isEmpty() ? QString() : files().nativePath(request.initialFolder);
   QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, folder,
                                                 request.filter);
   if (chosen.isEmpty()) return std::nullopt;

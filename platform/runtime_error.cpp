@@ -4,21 +4,36 @@ namespace rt {
 
 QString errorDescription(Err number) {
   switch (number) {
-    case Err::InvalidCall: return QStringLiteral("Invalid procedure call or argument");
-    case Err::Overflow: return QStringLiteral("Overflow");
-    case Err::DivisionByZero: return QStringLiteral("Division by zero");
-    case Err::TypeMismatch: return QStringLiteral("Type mismatch");
-    case Err::BadFileNameOrNumber: return QStringLiteral("Bad file name or number");
-    case Err::FileNotFound: return QStringLiteral("File not found");
-    case Err::BadFileMode: return QStringLiteral("Bad file mode");
-    case Err::FileAlreadyOpen: return QStringLiteral("File already open");
-    case Err::DeviceIO: return QStringLiteral("Device I/O error");
-    case Err::DiskFull: return QStringLiteral("Disk full");
-    case Err::InputPastEndOfFile: return QStringLiteral("Input past end of file");
-    case Err::BadFileName: return QStringLiteral("Bad file name");
-    case Err::PermissionDenied: return QStringLiteral("Permission denied");
-    case Err::PathFileAccess: return QStringLiteral("Path/File access error");
-    case Err::PathNotFound: return QStringLiteral("Path not found");
+    case Err::InvalidCall:
+      return QStringLiteral("Invalid procedure call or argument");
+    case Err::Overflow:
+      return QStringLiteral("Overflow");
+    case Err::DivisionByZero:
+      return QStringLiteral("Division by zero");
+    case Err::TypeMismatch:
+      return QStringLiteral("Type mismatch");
+    case Err::BadFileNameOrNumber:
+      return QStringLiteral("Bad file name or number");
+    case Err::FileNotFound:
+      return QStringLiteral("File not found");
+    case Err::BadFileMode:
+      return QStringLiteral("Bad file mode");
+    case Err::FileAlreadyOpen:
+      return QStringLiteral("File already open");
+    case Err::DeviceIO:
+      return QStringLiteral("Device I/O error");
+    case Err::DiskFull:
+      return QStringLiteral("Disk full");
+    case Err::InputPastEndOfFile:
+      return QStringLiteral("Input past end of file");
+    case Err::BadFileName:
+      return QStringLiteral("Bad file name");
+    case Err::PermissionDenied:
+      return QStringLiteral("Permission denied");
+    case Err::PathFileAccess:
+      return QStringLiteral("Path/File access error");
+    case Err::PathNotFound:
+      return QStringLiteral("Path not found");
   }
   return QStringLiteral("Application-defined or object-defined error");
 }
@@ -31,6 +46,8 @@ RuntimeError::RuntimeError(Err number, QString description)
                 .arg(description_)
                 .toStdString()) {}
 
-void raise(Err number) { throw RuntimeError(number); }
+void raise(Err number) {
+  throw RuntimeError(number);
+}
 
 }  // namespace rt

@@ -20,7 +20,9 @@ QWidget* VScrollBar::createWidget(QWidget* parent) {
   return bar;
 }
 
-void VScrollBar::built() { show(); }
+void VScrollBar::built() {
+  show();
+}
 
 void VScrollBar::show() {
   auto* bar = static_cast<QScrollBar*>(live());
@@ -33,7 +35,8 @@ void VScrollBar::show() {
 }
 
 int VScrollBar::clamped(int value) const {
-  return std::clamp(value, std::min(current_.min, current_.max), std::max(current_.min, current_.max));
+  return std::clamp(value, std::min(current_.min, current_.max),
+                    std::max(current_.min, current_.max));
 }
 
 int VScrollBar::Value() const {

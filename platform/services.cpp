@@ -19,18 +19,34 @@ static T& required(T* service, const char* name) {
   return *service;
 }
 
-Clock& clock() { return required(services().clock, "clock"); }
-TimerService& timers() { return required(services().timers, "timer"); }
-Prompter& prompter() { return required(services().prompter, "prompter"); }
-FileSystem& files() { return required(services().files, "file system"); }
-Registry& registry() { return required(services().registry, "registry"); }
-Desktop& desktop() { return required(services().desktop, "desktop"); }
-ProcessExit& processExit() { return required(services().processExit, "process exit"); }
+Clock& clock() {
+  return required(services().clock, "clock");
+}
+TimerService& timers() {
+  return required(services().timers, "timer");
+}
+Prompter& prompter() {
+  return required(services().prompter, "prompter");
+}
+FileSystem& files() {
+  return required(services().files, "file system");
+}
+Registry& registry() {
+  return required(services().registry, "registry");
+}
+Desktop& desktop() {
+  return required(services().desktop, "desktop");
+}
+ProcessExit& processExit() {
+  return required(services().processExit, "process exit");
+}
 
 ScopedServices::ScopedServices(const Services& replacement) : previous_(services()) {
   services() = replacement;
 }
 
-ScopedServices::~ScopedServices() { services() = previous_; }
+ScopedServices::~ScopedServices() {
+  services() = previous_;
+}
 
 }  // namespace rt

@@ -52,15 +52,21 @@ QWidget* Shape::createWidget(QWidget* parent) {
     }
     switch (d.kind) {
       case Kind::Oval:
-      case Kind::Circle: painter.drawEllipse(box); break;
-      case Kind::RoundedRectangle: painter.drawRoundedRect(box, 6, 6); break;
-      default: painter.drawRect(box);
+      case Kind::Circle:
+        painter.drawEllipse(box);
+        break;
+      case Kind::RoundedRectangle:
+        painter.drawRoundedRect(box, 6, 6);
+        break;
+      default:
+        painter.drawRect(box);
     }
   });
 }
 
 Line::Line(Form& form, QString name, Design design)
-    : VisualControl(form, std::move(name), Common{.rect = lineBounds(design), .visible = design.visible}),
+    : VisualControl(form, std::move(name),
+                    Common{.rect = lineBounds(design), .visible = design.visible}),
       design_(design),
       current_(design) {}
 

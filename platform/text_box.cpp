@@ -51,7 +51,9 @@ class TextEditor : public QPlainTextEdit {
   Event click_;
 };
 
-QString toWidget(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString toWidget(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 }  // namespace
 
@@ -80,7 +82,9 @@ QWidget* TextBox::createWidget(QWidget* parent) {
   return editor;
 }
 
-void TextBox::applyDirection() { show(); }
+void TextBox::applyDirection() {
+  show();
+}
 
 void TextBox::show() {
   auto* editor = static_cast<QPlainTextEdit*>(live());
@@ -90,7 +94,8 @@ void TextBox::show() {
   option.setTextDirection(direction());
   option.setAlignment(QStyle::visualAlignment(direction(), current_.alignment));
   editor->document()->setDefaultTextOption(option);
-  if (editor->toPlainText() != toWidget(current_.text)) editor->setPlainText(toWidget(current_.text));
+  if (editor->toPlainText() != toWidget(current_.text))
+    editor->setPlainText(toWidget(current_.text));
 }
 
 void TextBox::edited() {

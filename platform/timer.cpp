@@ -10,7 +10,9 @@ namespace rt {
 Timer::Timer(Form& form, QString name, Design design)
     : Control(form, std::move(name)), design_(design), current_(design) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+  stop();
+}
 
 bool Timer::Enabled() const {
   touch();
@@ -35,17 +37,23 @@ void Timer::setInterval(int ms) {
   restart();
 }
 
-void Timer::resetToDesign() { current_ = design_; }
+void Timer::resetToDesign() {
+  current_ = design_;
+}
 
-void Timer::build(FormWindow&) { restart(); }
+void Timer::build(FormWindow&) {
+  restart();
+}
 
-void Timer::teardown() { stop(); }
+void Timer::teardown() {
+  stop();
+}
 
 void Timer::restart() {
   stop();
   if (!windowLoaded() || !current_.enabled || current_.interval <= 0) return;
-  running_ = timers().start(std::max(current_.interval, kShortestIntervalMs),
-                            [this] { fire(onTimer); });
+  running_ =
+      timers().start(std::max(current_.interval, kShortestIntervalMs), [this] { fire(onTimer); });
 }
 
 void Timer::stop() {

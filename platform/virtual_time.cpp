@@ -4,7 +4,9 @@ namespace rt {
 
 VirtualTime::VirtualTime(QDateTime start) : base_(std::move(start)) {}
 
-QDateTime VirtualTime::now() const { return base_.addMSecs(elapsed_); }
+QDateTime VirtualTime::now() const {
+  return base_.addMSecs(elapsed_);
+}
 
 int VirtualTime::start(int intervalMs, Tick tick) {
   int id = nextId_++;
@@ -12,7 +14,9 @@ int VirtualTime::start(int intervalMs, Tick tick) {
   return id;
 }
 
-void VirtualTime::stop(int id) { timers_.erase(id); }
+void VirtualTime::stop(int id) {
+  timers_.erase(id);
+}
 
 void VirtualTime::advance(qint64 ms) {
   const qint64 target = elapsed_ + ms;
@@ -30,6 +34,8 @@ void VirtualTime::advance(qint64 ms) {
   if (target > elapsed_) elapsed_ = target;
 }
 
-void VirtualTime::setNow(const QDateTime& now) { base_ = now.addMSecs(-elapsed_); }
+void VirtualTime::setNow(const QDateTime& now) {
+  base_ = now.addMSecs(-elapsed_);
+}
 
 }  // namespace rt
