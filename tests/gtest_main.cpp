@@ -17,8 +17,10 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char** argv) {
   standardHandler = qInstallMessageHandler(quietHandler);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing::InitGoogleTest(&argc, argv);
+  // Listing the tests needs no application (and no look at the machine's folders).
+  if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   QApplication app(argc, argv);
   rt::installFontSubstitutes();
-  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
