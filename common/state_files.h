@@ -4,7 +4,8 @@
 
 #include "platform/variant.h"
 
-// State files: one value a file, in the runtime's write form, windows-1255, CR LF. All three go through the channel statements of rt::files().
+// State files: one value a file, in the runtime's write form, windows-1255, CR LF. All three go
+// through the channel statements of rt::files().
 
 // True when `fname` can be opened for reading (whatever it holds, a zero-length file
 // too); false for a missing file, a folder, an empty or invalid path. Never fails.
@@ -13,8 +14,8 @@ bool FileExists(const QString& fname);
 // Replaces the file with one value in the write form. An ASCII double quote inside a
 // text is stored as the Hebrew gershayim U+05F4 (byte 0xD8), so the text is not cut
 // there when read back and the file keeps its form for every reader; a character
-// windows-1255 cannot hold is stored as "?". A failure (missing folder: 76; no access: 75) is raised after the
-// file number has been closed again.
+// windows-1255 cannot hold is stored as "?". A failure (missing folder: 76; no access: 75) is
+// raised after the file number has been closed again.
 void WriteStateValue(const QString& path, const rt::Variant& value);
 
 // The first field of the file in the read form. A missing file (53), a missing

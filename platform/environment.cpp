@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/filesystem.h"
+#include "platform/qt_desktop.h"
 #include "platform/qt_prompter.h"
 #include "platform/registry.h"
 #include "platform/services.h"
@@ -28,6 +29,7 @@ struct DesktopEnvironment::Parts {
   QtPrompter prompter;
   FileSystem files{FileSystem::defaultRoot()};
   Registry registry{Registry::defaultStoreFile(files.root())};
+  QtDesktop desktop;
   ImmediateExit exit;
   std::unique_ptr<ScopedServices> installed;
 };
@@ -39,6 +41,7 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.prompter = &parts_->prompter;
   services.files = &parts_->files;
   services.registry = &parts_->registry;
+  services.desktop = &parts_->desktop;
   services.processExit = &parts_->exit;
   parts_->installed = std::make_unique<ScopedServices>(services);
 }

@@ -320,6 +320,11 @@ void Form::PopupMenu(MenuItem& menu) {
   if (MenuItem* chosen = prompter().popup(*this, menu)) chosen->choose();
 }
 
+void Form::postMouseMove(int button, int shift, int x, int y) {
+  if (!loaded_) return;
+  program_.dispatch([&] { Form_MouseMove(button, shift, x, y); });
+}
+
 FormWindow* Form::window() {
   Load();
   return window_.data();

@@ -93,6 +93,10 @@ class Form {
   // Opens a top-level menu of this window as a popup; runs the chosen item.
   void PopupMenu(MenuItem& menu);
 
+  // A mouse-move message sent to the window from outside, as the notification
+  // area does.
+  void postMouseMove(int button, int shift, int x, int y);
+
   // The live top-level widget; loads the window.
   FormWindow* window();
   const std::vector<Control*>& controls() const { return controls_; }

@@ -8,6 +8,7 @@ Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
   services.timers = &time;
   services.prompter = &prompter;
   services.registry = &registry;
+  services.desktop = &desktop;
   services.processExit = &exit;
   installed_ = std::make_unique<rt::ScopedServices>(services);
 }

@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "platform/virtual_time.h"
+#include "recording_desktop.h"
 #include "scripted_prompter.h"
 #include "temp_root.h"
 
@@ -20,8 +21,8 @@ class RecordedExit : public rt::ProcessExit {
 };
 
 // Everything a program needs of the machine, in stand-ins: a fresh root with
-// drive C, virtual time, scripted dialogs, a registry in the root and a
-// recorded exit. Construct it before the program under test.
+// drive C, virtual time, scripted dialogs, a registry in the root, a recording
+// desktop and a recorded exit. Construct it before the program under test.
 class Harness {
  public:
   Harness();
@@ -34,6 +35,7 @@ class Harness {
   rt::VirtualTime time;
   ScriptedPrompter prompter;
   RecordedExit exit;
+  RecordingDesktop desktop;
   rt::Registry registry;
 
  private:

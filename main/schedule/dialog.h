@@ -1,0 +1,14 @@
+#pragma once
+
+#include "main/doralune_program.h"
+#include "platform/controls.h"
+
+// The time report pop-up.
+class Dialog : public rt::Form {
+ public:
+  using ProgramType = Doralune;
+  explicit Dialog(Doralune& app);
+
+ private:
+  Doralune& app_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "main/doralune_program.h"
+#include "platform/controls.h"
+
+// The seconds clock window.
+class Dialog10 : public rt::Form {
+ public:
+  using ProgramType = Doralune;
+  explicit Dialog10(Doralune& app);
+
+ private:
+  Doralune& app_;
+};

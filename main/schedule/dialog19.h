@@ -1,0 +1,14 @@
+#pragma once
+
+#include "main/doralune_program.h"
+#include "platform/controls.h"
+
+// The countdown before the computer shuts down.
+class Dialog19 : public rt::Form {
+ public:
+  using ProgramType = Doralune;
+  explicit Dialog19(Doralune& app);
+
+ private:
+  Doralune& app_;
+};

@@ -1,0 +1,6 @@
+#include "main/schedule/dialog23.h"
+
+Dialog23::Dialog23(Doralune& app)
+    : rt::Form(app, "Dialog23",
+               {.caption = "Doralune- מנהל ההודעות", .client = {0, 0, 4800, 3600}}),
+      app_(app) {}

@@ -1,0 +1,4 @@
+#include "main/shell/dialog1.h"
+
+Dialog1::Dialog1(Doralune& app)
+    : rt::Form(app, "Dialog1", {.caption = "באנר", .client = {0, 0, 4305, 1920}}), app_(app) {}

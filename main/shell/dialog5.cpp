@@ -1,0 +1,4 @@
+#include "main/shell/dialog5.h"
+
+Dialog5::Dialog5(Doralune& app)
+    : rt::Form(app, "Dialog5", {.caption = "", .client = {0, 0, 6000, 4200}}), app_(app) {}

@@ -1,0 +1,5 @@
+#include "main/shell/form2.h"
+
+Form2::Form2(Doralune& app)
+    : rt::Form(app, "Form2", {.caption = "התפריט החכם של דורלון!", .client = {0, 0, 9600, 6600}}),
+      app_(app) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "main/doralune_program.h"
+#include "platform/controls.h"
+
+// The main menu window.
+class Form2 : public rt::Form {
+ public:
+  using ProgramType = Doralune;
+  explicit Form2(Doralune& app);
+
+ private:
+  Doralune& app_;
+};

@@ -1,0 +1,19 @@
+#include "recording_desktop.h"
+
+bool RecordingDesktop::startProgram(const QString& nativePath) {
+  if (unstartable.contains(nativePath)) return false;
+  started << nativePath;
+  return true;
+}
+
+bool RecordingDesktop::addTrayIcon(int id, const QIcon& icon, const QString& tip,
+                                   TrayCallback callback) {
+  if (trayIcons.count(id)) return false;
+  trayIcons[id] = TrayIcon{icon, tip, std::move(callback)};
+  return true;
+}
+
+void RecordingDesktop::clickTray(int id, int mouseMessage) {
+  auto icon = trayIcons.find(id);
+  if (icon != trayIcons.end()) icon->second.callback(mouseMessage);
+}

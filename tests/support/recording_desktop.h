@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+#include <map>
+#include <vector>
+
+#include "platform/desktop.h"
+
+// Records what a program asks of the desktop; tray icons can be clicked.
+class RecordingDesktop : public rt::Desktop {
+ public:
+  struct TrayIcon {
+    QIcon icon;
+    QString tip;
+    TrayCallback callback;
+  };
+
+  bool startProgram(const QString& nativePath) override;
+  void openDocument(const QUrl& document) override { opened.push_back(document); }
+  bool addTrayIcon(int id, const QIcon& icon, const QString& tip, TrayCallback callback) override;
+  bool removeTrayIcon(int id) override { return trayIcons.erase(id) > 0; }
+
+  // Sends the icon a mouse message, as the desktop does when the user clicks it.
+  void clickTray(int id, int mouseMessage);
+
+  QStringList started;  // native paths, in order
+  std::vector<QUrl> opened;
+  std::map<int, TrayIcon> trayIcons;  // the icons shown now
+  QStringList unstartable;            // native paths whose start fails
+};
