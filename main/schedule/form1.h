@@ -3,12 +3,46 @@
 #include "main/doralune_program.h"
 #include "platform/controls.h"
 
-// The hidden timer window: the polling timers and the usage counters.
+// The hidden timer window: the polling timers and the usage counters. It stays
+// loaded for the whole run; other windows switch its timers and read its labels.
 class Form1 : public rt::Form {
  public:
   using ProgramType = Doralune;
   explicit Form1(Doralune& app);
 
+  rt::Timer ProgramRun;
+  rt::Timer TimerMes;
+  rt::Timer Timer6;
+  rt::Timer Timer5;
+  rt::Timer Timer4;
+  rt::Timer Timer3;
+  rt::Timer Timer2;
+  rt::Timer Timer1;
+  rt::Label Label1;
+  rt::Label Label2;
+  rt::Label Label3;
+  rt::Label Label4;
+  rt::Label Label5;
+  rt::Label Label6;
+  rt::Label label8;
+  rt::Label label9;
+  rt::Label Tis;
+  rt::Label Label7;
+  rt::TextBox Text1;
+  rt::TextBox Text2;
+  rt::CommandButton Command1;
+  rt::CommandButton Command2;
+
+  // Today's use, kept in min, sec, hours and days.
+  rt::Int16 UsageSeconds;
+  rt::Int16 UsageMinutes;
+  rt::Int16 UsageHours;
+  rt::Int16 UsageDays;
+  rt::Int16 UsageMonths;
+  rt::Int16 UsageYears;
+
  private:
+  void Form_Load() override;
+
   Doralune& app_;
 };
