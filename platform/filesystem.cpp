@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kHighestFreeFile = 255;
 constexpr int kHighestFileNumber = 511;
-constexpr auto kBadRecordNumber = static_cast<Err>(63);
-constexpr auto kTooManyFiles = static_cast<Err>(67);
 
 // A Windows path taken apart: drive letter (lower case) and the folder names below
 // the drive's root, "." and ".." already resolved.
@@ -242,7 +240,7 @@ void FileSystem::setCurrentFolder(const QString& windowsPath) {
 int FileSystem::FreeFile() const {
   for (int number = 1; number <= kHighestFreeFile; ++number)
     if (!channels_.count(number)) return number;
-  throw RuntimeError(kTooManyFiles, QStringLiteral("Too many files"));
+  raise(Err::TooManyFiles);
 }
 
 FileSystem::Channel& FileSystem::channel(int number) const {
@@ -343,7 +341,7 @@ bool FileSystem::Eof(int number) const {
 void FileSystem::Put(int number, qint64 position, const QByteArray& bytes) {
   Channel& open = channel(number);
   if (open.mode != OpenMode::Binary) raise(Err::BadFileMode);
-  if (position < 1) throw RuntimeError(kBadRecordNumber, QStringLiteral("Bad record number"));
+  if (position < 1) raise(Err::BadRecordNumber);
   QFile& file = *open.file;
   if (!file.isWritable()) raise(Err::PathFileAccess);
   errno = 0;
@@ -361,7 +359,7 @@ void FileSystem::Put(int number, const QByteArray& bytes) {
 QByteArray FileSystem::Get(int number, qint64 position, qint64 count) {
   Channel& open = channel(number);
   if (open.mode != OpenMode::Binary) raise(Err::BadFileMode);
-  if (position < 1) throw RuntimeError(kBadRecordNumber, QStringLiteral("Bad record number"));
+  if (position < 1) raise(Err::BadRecordNumber);
   QFile& file = *open.file;
   if (position - 1 >= file.size() || count <= 0) {
     file.seek(std::min(position - 1, file.size()));

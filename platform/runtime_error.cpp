@@ -26,6 +26,10 @@ QString errorDescription(Err number) {
       return QStringLiteral("Disk full");
     case Err::InputPastEndOfFile:
       return QStringLiteral("Input past end of file");
+    case Err::BadRecordNumber:
+      return QStringLiteral("Bad record number");
+    case Err::TooManyFiles:
+      return QStringLiteral("Too many files");
     case Err::BadFileName:
       return QStringLiteral("Bad file name");
     case Err::PermissionDenied:
