@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 #include "platform/program.h"
+#include "platform/text_direction.h"
 
 namespace rt {
 
@@ -51,9 +52,20 @@ void VisualControl::build(FormWindow& window) {
   widget_->setLayoutDirection(direction());
   applyGeometry();
   widget_->setEnabled(current_.enabled);
-  widget_->setToolTip(current_.toolTip);
+  // Qt shows tooltips in labels, which take their direction from the text.
+  widget_->setToolTip(directed(current_.toolTip, direction()));
   widget_->setVisible(current_.visible);
-  if (lightweight()) widget_->lower();
+  if (lightweight()) {
+    // Below the windowed controls, above the windowless ones built before it.
+    for (Control* control : form().controls()) {
+      auto* other = dynamic_cast<VisualControl*>(control);
+      if (other && !other->lightweight() && other->widget_ &&
+          other->widget_->parentWidget() == parent) {
+        widget_->stackUnder(other->widget_);
+        break;
+      }
+    }
+  }
   built();
 }
 
@@ -64,6 +76,7 @@ void VisualControl::teardown() {
 void VisualControl::directionChanged() {
   if (!widget_) return;
   widget_->setLayoutDirection(direction());
+  widget_->setToolTip(directed(current_.toolTip, direction()));
   applyDirection();
 }
 
@@ -140,7 +153,7 @@ QString VisualControl::ToolTipText() const {
 void VisualControl::setToolTipText(const QString& text) {
   touch();
   current_.toolTip = text;
-  if (widget_) widget_->setToolTip(text);
+  if (widget_) widget_->setToolTip(directed(text, direction()));
 }
 
 void VisualControl::SetFocus() {

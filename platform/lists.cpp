@@ -127,7 +127,9 @@ void ComboBox::showSelection() {
   if (!combo) return;
   QSignalBlocker quiet(combo);
   combo->setCurrentIndex(index_);
-  if (index_ < 0 && combo->lineEdit()) combo->lineEdit()->setText(current_.text);
+  // A line edit takes its direction from the text unless told by a mark.
+  if (index_ < 0 && combo->lineEdit())
+    combo->lineEdit()->setText(directed(current_.text, direction()));
 }
 
 }  // namespace rt

@@ -80,7 +80,11 @@ void MenuItem::update() {
   if (!action_) return;
   Qt::LayoutDirection dir = direction();
   action_->setText(directed(current_.caption, dir));
-  if (submenu_) submenu_->setTitle(directed(current_.caption, dir));
+  if (submenu_) {
+    // A submenu is a window of its own: it does not follow the window's direction.
+    submenu_->setLayoutDirection(dir);
+    submenu_->setTitle(directed(current_.caption, dir));
+  }
   action_->setChecked(current_.checked);
   action_->setEnabled(current_.enabled);
   action_->setVisible(current_.visible);

@@ -56,6 +56,7 @@ class MenuItem : public Control {
   void resetToDesign() override;
   void build(FormWindow& window) override;
   void teardown() override;
+  void directionChanged() override { update(); }
   void update();
   QMenu* submenu() const { return submenu_.data(); }
 

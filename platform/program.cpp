@@ -88,9 +88,7 @@ void Program::finish(int exitCode) {
 
 void Program::reportUntrapped(const RuntimeError& error) {
   MessageRequest box;
-  box.text = QStringLiteral("Run-time error '%1':\n\n%2")
-                 .arg(static_cast<int>(error.number()))
-                 .arg(error.description());
+  box.text = errorReport(error);
   box.icon = MsgIcon::Critical;
   try {
     MsgBox(box);

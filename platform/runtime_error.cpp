@@ -54,4 +54,10 @@ void raise(Err number) {
   throw RuntimeError(number);
 }
 
+QString errorReport(const RuntimeError& error) {
+  return QStringLiteral("Run-time error '%1':\n\n%2")
+      .arg(static_cast<int>(error.number()))
+      .arg(error.description());
+}
+
 }  // namespace rt

@@ -46,6 +46,9 @@ class RuntimeError : public std::exception {
 
 [[noreturn]] void raise(Err number);
 
+// The runtime's report of an error, as its message box words it.
+QString errorReport(const RuntimeError& error);
+
 // "On Error Resume Next" for one handler: each statement runs through this object;
 // a failing statement is skipped and the handler goes on with the next one.
 class ResumeNext {

@@ -16,6 +16,8 @@ bool hasRightToLeft(const QString& text) {
 }  // namespace
 
 QString directed(const QString& text, Qt::LayoutDirection direction) {
+  // An empty text stays empty: a tooltip or frame title of only a mark would show.
+  if (text.isEmpty()) return text;
   if (direction == Qt::RightToLeft) return kRightToLeftMark + text;
   // A text without right-to-left letters already lays out left to right.
   return hasRightToLeft(text) ? kLeftToRightMark + text : text;

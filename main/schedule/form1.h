@@ -43,6 +43,22 @@ class Form1 : public rt::Form {
 
  private:
   void Form_Load() override;
+  void checkPresence();
+  void loadUsageCounters(rt::ResumeNext& on);
+  void resetUsageCounters(rt::ResumeNext& on);
+  void writeUsageFiles();
+  void openTimeReport();
+
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Timer3_Timer();
+  void Timer4_Timer();
+  void Timer5_Timer();
+  void Timer6_Timer();
+  void TimerMes_Timer();
+  void ProgramRun_Timer();
+  void Command1_Click();
+  void Command2_Click();
 
   Doralune& app_;
 };

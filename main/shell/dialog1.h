@@ -2,13 +2,18 @@
 
 #include "main/doralune_program.h"
 #include "platform/controls.h"
+#include "platform/web_browser.h"
 
-// The banner window.
+// The banner window: shows the local page c:\1.html.
 class Dialog1 : public rt::Form {
  public:
   using ProgramType = Doralune;
   explicit Dialog1(Doralune& app);
 
+  rt::WebBrowser Wb1;
+
  private:
+  void Form_Load() override;
+
   Doralune& app_;
 };

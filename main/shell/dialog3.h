@@ -44,8 +44,33 @@ class Dialog3 : public rt::Form {
   rt::Variant IdeFolder;
   rt::Variant NetexFolder;
 
+  void Menu123_Click();
+  void ReportsTime_Click();
+  void Babylon_Click();
+  void Word_Click();
+  void Excel_Click();
+  void PP_Click();
+  void Access_Click();
+  void outlook_Click();
+  void Binder_Click();
+  void Vb56_Click();
+  void WMP1_Click();
+  void Homepage123_Click();
+  void Supports1_Click();
+  void About123_Click();
+  void Exit123_Click();
+
  private:
   void Form_Load() override;
+  void Form_QueryUnload(bool& cancel, rt::UnloadMode mode) override;
+  void Form_Unload(bool& cancel) override;
+  void Form_Resize() override;
+  void Form_MouseMove(int button, int shift, int x, int y) override;
+
+  void keepOutOfSight();
+  void addTrayIcon();
+  void enableOutsidePrograms();
+  void launch(const QString& path);
 
   Doralune& app_;
 };

@@ -85,7 +85,7 @@ TEST_P(StateFileTable, WritesTheBytesAndReadsBack) {
   EXPECT_EQ(root.files().FreeFile(), 1) << "a file number stayed open";
 }
 
-INSTANTIATE_TEST_SUITE_P(Part1101, StateFileTable, testing::ValuesIn(table()),
+INSTANTIATE_TEST_SUITE_P(WriteAndRead, StateFileTable, testing::ValuesIn(table()),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
 
 TEST(StateFiles, ComparisonsOfValuesReadBack) {

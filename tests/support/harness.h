@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "platform/virtual_time.h"
+#include "qt_printers.h"
 #include "recording_desktop.h"
 #include "scripted_prompter.h"
 #include "temp_root.h"

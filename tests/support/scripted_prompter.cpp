@@ -7,10 +7,14 @@
 namespace {
 const char* kindName(ScriptedPrompter::Kind kind) {
   switch (kind) {
-    case ScriptedPrompter::Kind::Message: return "message box";
-    case ScriptedPrompter::Kind::Input: return "input box";
-    case ScriptedPrompter::Kind::File: return "file picker";
-    case ScriptedPrompter::Kind::Popup: return "popup menu";
+    case ScriptedPrompter::Kind::Message:
+      return "message box";
+    case ScriptedPrompter::Kind::Input:
+      return "input box";
+    case ScriptedPrompter::Kind::File:
+      return "file picker";
+    case ScriptedPrompter::Kind::Popup:
+      return "popup menu";
   }
   return "dialog";
 }
@@ -29,12 +33,12 @@ void ScriptedPrompter::answerInput(std::optional<QString> text, WhileOpen whileO
   answers_.push_back(Answer{Kind::Input, rt::MsgResult::OK, std::move(text), std::move(whileOpen)});
 }
 
-void ScriptedPrompter::answerFile(std::optional<QString> path) {
-  answers_.push_back(Answer{Kind::File, rt::MsgResult::OK, std::move(path), {}});
+void ScriptedPrompter::answerFile(std::optional<QString> path, WhileOpen whileOpen) {
+  answers_.push_back(Answer{Kind::File, rt::MsgResult::OK, std::move(path), std::move(whileOpen)});
 }
 
-void ScriptedPrompter::answerPopup(const QString& itemName) {
-  answers_.push_back(Answer{Kind::Popup, rt::MsgResult::OK, itemName, {}});
+void ScriptedPrompter::answerPopup(const QString& itemName, WhileOpen whileOpen) {
+  answers_.push_back(Answer{Kind::Popup, rt::MsgResult::OK, itemName, std::move(whileOpen)});
 }
 
 QStringList ScriptedPrompter::messages() const {
@@ -59,9 +63,10 @@ rt::MsgResult ScriptedPrompter::message(const rt::MessageRequest& request) {
   shown_.push_back(Shown{Kind::Message, request.text, request.title, request.buttons, request.icon,
                          request.rightToLeft});
   auto answer = next(Kind::Message, request.text);
-  if (!answer) return request.buttons == rt::MsgButtons::YesNo ? rt::MsgResult::No
-                      : request.buttons == rt::MsgButtons::OKCancel ? rt::MsgResult::Cancel
-                                                                    : rt::MsgResult::OK;
+  if (!answer)
+    return request.buttons == rt::MsgButtons::YesNo      ? rt::MsgResult::No
+           : request.buttons == rt::MsgButtons::OKCancel ? rt::MsgResult::Cancel
+                                                         : rt::MsgResult::OK;
   return answer->result;
 }
 
@@ -83,11 +88,13 @@ rt::MenuItem* ScriptedPrompter::popup(rt::Form&, rt::MenuItem& menu) {
   if (!answer || answer->text->isEmpty()) return nullptr;
   rt::MenuItem* item = menu.find(*answer->text);
   if (!item || item == &menu) {
-    ADD_FAILURE() << "no item " << answer->text->toStdString() << " in " << menu.name().toStdString();
+    ADD_FAILURE() << "no item " << answer->text->toStdString() << " in "
+                  << menu.name().toStdString();
     return nullptr;
   }
   if (!item->reachable()) {
-    ADD_FAILURE() << "item " << item->name().toStdString() << " cannot be picked: disabled or hidden";
+    ADD_FAILURE() << "item " << item->name().toStdString()
+                  << " cannot be picked: disabled or hidden";
     return nullptr;
   }
   return item;

@@ -29,9 +29,9 @@ class ScriptedPrompter : public rt::Prompter {
 
   void answer(rt::MsgResult result, WhileOpen whileOpen = {});
   void answerInput(std::optional<QString> text, WhileOpen whileOpen = {});
-  void answerFile(std::optional<QString> path);
+  void answerFile(std::optional<QString> path, WhileOpen whileOpen = {});
   // The name of the item to pick, or "" to dismiss the menu.
-  void answerPopup(const QString& itemName);
+  void answerPopup(const QString& itemName, WhileOpen whileOpen = {});
 
   const std::vector<Shown>& shown() const { return shown_; }
   QStringList messages() const;

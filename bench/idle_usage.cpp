@@ -1,0 +1,183 @@
+// How much the resident program costs while it idles with every polling timer on: CPU time
+// per minute and resident memory, next to a bare Qt Widgets program measured the same way.
+// Each program runs alone, offscreen, in a fresh temporary root and home.
+//
+//   idle_usage [measured seconds]     (default 20, after 5 s to settle)
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+#include "setup/install_lists.h"
+
+namespace {
+
+constexpr int kSettleMs = 5000;
+constexpr int kDefaultWindowSeconds = 20;
+
+struct Program {
+  QString name;
+  QString path;
+  bool resident = false;
+};
+
+struct Figures {
+  double cpuSecondsPerMinute = 0;
+  double residentMiB = 0;
+  QString failure;  // why there are no figures
+  QString note;
+};
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// An installed data folder whose switches turn every polling timer on while no trigger can
+// fire: the installer's number 1 never equals a time or date text.
+bool installDataFolder(const QString& root) {
+  const QString data = root + "/c/doralune";
+  if (!QDir().mkpath(data)) return false;
+  std::map<QString, QByteArray> files;
+  for (const QString& name : setup::kFirstFiles + setup::kLastFiles) files[name] = "1\r\n";
+  files["f"] = "2\r\n";                // details given: no first-run window
+  files["y"] = "1\r\n";                // the dated alarm's timer on
+  files["mesof.dll"] = "\"on\"\r\n";   // the message reminder's timer on
+  files["onoff"] = "1\r\n";            // the time report's timer left on
+  files["clock"] = "1\r\n";            // the clock window open, with its timer
+  files["start.ini"] = "1\r\n";        // the main menu window stays closed
+  files["brickola.exe"] = "game\r\n";  // only required to exist
+  for (const auto& [name, bytes] : files)
+    if (!writeFile(data + "/" + name, bytes)) return false;
+  return writeFile(root + "/c/drive.sys", "1\r\n");
+}
+
+QProcessEnvironment isolatedEnvironment(const QString& scratch) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString home = scratch + "/home";
+  const QString runtime = scratch + "/runtime";
+  QDir().mkpath(home);
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("DORALUNE_ROOT", scratch + "/root");
+  environment.insert("HOME", home);
+  environment.insert("XDG_DATA_HOME", home + "/.local/share");
+  environment.insert("XDG_CONFIG_HOME", home + "/.config");
+  environment.insert("XDG_CACHE_HOME", home + "/.cache");
+  environment.insert("XDG_RUNTIME_DIR", runtime);
+  // No session bus: neither program may reach the desktop the benchmark runs on.
+  environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + scratch + "/no-bus");
+  return environment;
+}
+
+// utime + stime of the process, in seconds.
+std::optional<double> cpuSeconds(qint64 pid) {
+  QFile file(QString("/proc/%1/stat").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray stat = file.readAll();
+  // The fields after the command name, which ends at the last ')': state is the first.
+  const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return std::nullopt;
+  const double ticks = fields[11].toDouble() + fields[12].toDouble();
+  return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+std::optional<double> residentMiB(qint64 pid) {
+  QFile file(QString("/proc/%1/status").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  for (const QByteArray& line : file.readAll().split('\n'))
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+  return std::nullopt;
+}
+
+// The usage counter rewrites `min` every second once start-up has passed; a program stopped
+// at a message box of start-up idles too, but would be measured doing nothing.
+QString usageCounterNote(const QString& root) {
+  const QFileInfo counter(root + "/c/doralune/min");
+  if (counter.exists() && counter.lastModified().secsTo(QDateTime::currentDateTime()) <= 3)
+    return "usage counter running: start-up passed";
+  return "usage counter not running: start-up may have stopped at a message box";
+}
+
+QString endedEarly(QProcess& process, const QString& log) {
+  QFile file(log);
+  file.open(QIODevice::ReadOnly);
+  return QString("ended with code %1: %2")
+      .arg(process.exitCode())
+      .arg(QString::fromLocal8Bit(file.readAll()).trimmed().left(300));
+}
+
+Figures measure(const Program& program, int windowMs) {
+  QTemporaryDir scratch;
+  if (!scratch.isValid() || !installDataFolder(scratch.path() + "/root"))
+    return {.failure = "could not prepare the data folder"};
+  const QString log = scratch.path() + "/output.log";
+  QProcess process;
+  process.setProcessEnvironment(isolatedEnvironment(scratch.path()));
+  process.setWorkingDirectory(scratch.path());
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setStandardOutputFile(log);
+  process.start(program.path, {});
+  if (!process.waitForStarted()) return {.failure = "could not start " + program.path};
+
+  if (process.waitForFinished(kSettleMs)) return {.failure = endedEarly(process, log)};
+  const std::optional<double> before = cpuSeconds(process.processId());
+  QElapsedTimer wall;
+  wall.start();
+  if (process.waitForFinished(windowMs)) return {.failure = endedEarly(process, log)};
+  const std::optional<double> after = cpuSeconds(process.processId());
+  const std::optional<double> resident = residentMiB(process.processId());
+  const double minutes = double(wall.elapsed()) / 60000;
+  process.kill();
+  process.waitForFinished();
+  if (!before || !after || !resident) return {.failure = "could not read /proc"};
+  return {.cpuSecondsPerMinute = (*after - *before) / minutes,
+          .residentMiB = *resident,
+          .note = program.resident ? usageCounterNote(scratch.path() + "/root") : QString()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  const int windowSeconds = argc > 1 ? QString(argv[1]).toInt() : kDefaultWindowSeconds;
+  if (windowSeconds <= 0) {
+    std::fprintf(stderr, "usage: idle_usage [measured seconds]\n");
+    return 2;
+  }
+  const Program programs[] = {{"bare Qt Widgets", BARE_PROGRAM},
+                              {"doralune", RESIDENT_PROGRAM, true}};
+
+  std::printf(
+      "Idle usage, %d s settled, %d s measured, offscreen, CPU counted in %.0f ms ticks\n\n",
+      kSettleMs / 1000, windowSeconds, 1000.0 / double(sysconf(_SC_CLK_TCK)));
+  std::printf("%-18s %16s %12s\n", "program", "CPU s / minute", "RSS MiB");
+  bool complete = true;
+  QStringList notes;
+  for (const Program& program : programs) {
+    const Figures figures = measure(program, windowSeconds * 1000);
+    if (!figures.failure.isEmpty()) {
+      std::printf("%-18s %s\n", qPrintable(program.name), qPrintable(figures.failure));
+      complete = false;
+      continue;
+    }
+    std::printf("%-18s %16.3f %12.1f\n", qPrintable(program.name), figures.cpuSecondsPerMinute,
+                figures.residentMiB);
+    std::fflush(stdout);
+    if (!figures.note.isEmpty()) notes << program.name + ": " + figures.note;
+  }
+  if (!notes.isEmpty()) std::printf("\n%s\n", qPrintable(notes.join('\n')));
+  return complete ? 0 : 1;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "platform/controls.h"
+
+// A program that is not the resident one, with the resident one's title and comments.
+class AboutTestProgram : public rt::Program {
+ public:
+  AboutTestProgram() : rt::Program(Info{QStringLiteral("Doralune"), QStringLiteral("5.0 Me")}) {}
+};
+
+// Stays loaded, as a program's own windows do, so that closing an about box ends nothing.
+class ResidentWindow : public rt::Form {
+ public:
+  using ProgramType = rt::Program;
+  explicit ResidentWindow(rt::Program& program)
+      : rt::Form(program, "ResidentWindow", {.client = {0, 0, 1500, 1500}}) {}
+};
+
+class AboutTest : public ::testing::Test {
+ protected:
+  AboutTest() {
+    harness.root.makeDataFolder();
+    program.form<ResidentWindow>().Load();
+  }
+
+  // Shows the window as the programs' menus do: from a handler.
+  template <class F>
+  F& open() {
+    program.dispatch([this] { program.form<F>().Show(); });
+    return program.form<F>();
+  }
+
+  void putNames(const QByteArray& first, const QByteArray& last) {
+    harness.root.put("C:\\doralune\\first", first);
+    harness.root.put("C:\\doralune\\last", last);
+  }
+
+  Harness harness;
+  AboutTestProgram program;
+};
