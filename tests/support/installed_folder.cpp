@@ -1,27 +1,12 @@
 #include "installed_folder.h"
 
-#include <QStringList>
-
-namespace {
-
-// The order in which the installer writes them; the second list rewrites five of
-// the first.
-const QStringList kFirstFiles = {
-    "age",     "days",  "a",         "clock",       "install1", "d",        "ext.ini",
-    "exd.ini", "f",     "email",     "datew",       "last",     "exit.sys", "first",
-    "min",     "onoff", "hours",     "timew",       "t",        "soundw",   "y",
-    "tisw",    "sec",   "mesof.dll", "mesdate.dll", "mes.dll",  "mestime",  "mesdate"};
-const QStringList kLastFiles = {"mes.dll",     "mesof.dll", "mesdate",  "mestime",
-                                "mesdate.dll", "start.ini", "programd", "pr",
-                                "programt",    "rtl.inf",   "worker",   "tip.sys"};
-const QByteArray kOne = "1\r\n";
-
-}  // namespace
+#include "setup/install_lists.h"
 
 void installDataFolder(TempRoot& root, bool withBrickola) {
+  const QByteArray one = "1\r\n";
   root.makeDataFolder();
-  for (const QString& name : kFirstFiles) root.put("C:\\doralune\\" + name, kOne);
-  root.put("C:\\drive.sys", kOne);
-  for (const QString& name : kLastFiles) root.put("C:\\doralune\\" + name, kOne);
-  if (withBrickola) root.put("C:\\doralune\\brickola.exe", "brickola");
+  for (const QString& name : setup::kFirstFiles) root.put(setup::dataFile(name), one);
+  root.put(setup::kDriveFile, one);
+  for (const QString& name : setup::kLastFiles) root.put(setup::dataFile(name), one);
+  if (withBrickola) root.put(setup::dataFile("brickola.exe"), "brickola");
 }
