@@ -7,21 +7,12 @@
 
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"
+#include "runtime_errors.h"
 #include "tests/support/temp_root.h"
 
 using rt::Variant;
 
 namespace {
-
-template <class Step>
-int errorOf(Step&& step) {
-  try {
-    step();
-  } catch (const rt::RuntimeError& error) {
-    return static_cast<int>(error.number());
-  }
-  return 0;
-}
 
 // One row of the Part's byte-exact table: a value, the bytes of its file, and what
 // reading the file back gives.

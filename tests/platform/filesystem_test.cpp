@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "platform/runtime_error.h"
+#include "runtime_errors.h"
 #include "tests/support/temp_root.h"
 
 using rt::Err;
@@ -14,17 +15,6 @@ using rt::Variant;
 using Mode = rt::FileSystem::OpenMode;
 
 namespace {
-
-// The runtime error number a step raises, 0 when it succeeds.
-template <class Step>
-int errorOf(Step&& step) {
-  try {
-    step();
-  } catch (const rt::RuntimeError& error) {
-    return static_cast<int>(error.number());
-  }
-  return 0;
-}
 
 QByteArray writtenBy(TempRoot& root, const Variant& value) {
   rt::FileSystem& fs = root.files();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime_error.h"
+#include "runtime_errors.h"
 
 namespace rt {
 namespace {
@@ -21,13 +22,8 @@ void expectFormats(std::initializer_list<Case> cases) {
 }
 
 // The runtime error number Format raises; 0 when it raises none.
-int errorOf(const Variant& value, const char* pattern) {
-  try {
-    Format(value, QString::fromUtf8(pattern));
-  } catch (const RuntimeError& error) {
-    return int(error.number());
-  }
-  return 0;
+int formatError(const Variant& value, const char* pattern) {
+  return errorOf([&] { Format(value, QString::fromUtf8(pattern)); });
 }
 
 constexpr int kTypeMismatch = 13;
@@ -102,7 +98,7 @@ TEST(FormatNumber, SignLiteralsTextsAndSingles) {
 TEST(FormatNumber, TextThatIsNoNumberIsATypeMismatch) {
   for (const char* text : {"abc", "on", "1:2:5", ""}) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(errorOf(text, "0.00"), kTypeMismatch);
+    EXPECT_EQ(formatError(text, "0.00"), kTypeMismatch);
   }
 }
 
@@ -124,10 +120,10 @@ TEST(FormatTime, WhatIsNoTimeOfDayIsATypeMismatch) {
   for (const char* text : {"24:0:0", "1:60:0", "1:0:60", "1:2", "1:2:3:4", "a:b:c",
                            "1:2:", "123:0:0", "1:2:5.5", "-1:2:3", ""}) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(errorOf(text, "HH:MM:SS"), kTypeMismatch);
+    EXPECT_EQ(formatError(text, "HH:MM:SS"), kTypeMismatch);
   }
-  EXPECT_EQ(errorOf(3725, "HH:MM:SS"), kTypeMismatch);
-  EXPECT_EQ(errorOf(Variant(), "HH:MM:SS"), kTypeMismatch);
+  EXPECT_EQ(formatError(3725, "HH:MM:SS"), kTypeMismatch);
+  EXPECT_EQ(formatError(Variant(), "HH:MM:SS"), kTypeMismatch);
 }
 
 }  // namespace

@@ -3,20 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime_error.h"
+#include "runtime_errors.h"
 
 namespace rt {
 namespace {
-
-// The runtime error number a call raises; 0 when it raises none.
-template <class Call>
-int errorOf(Call&& call) {
-  try {
-    call();
-  } catch (const RuntimeError& error) {
-    return int(error.number());
-  }
-  return 0;
-}
 
 constexpr int kOverflow = 6;
 constexpr int kTypeMismatch = 13;
