@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include "platform/form.h"
-#include "platform/text_direction.h"
 
 namespace rt {
 
@@ -16,10 +15,10 @@ Qt::CheckState checkState(int value) {
 }  // namespace
 
 CommandButton::CommandButton(Form& form, QString name, Common common, Design design)
-    : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
+    : CaptionedControl(form, std::move(name), common, design) {}
 
 QWidget* CommandButton::createWidget(QWidget* parent) {
-  auto* button = new QPushButton(directed(current_.caption, direction()), parent);
+  auto* button = new QPushButton(parent);
   applyAppearance(button, current_.look);
   button->setAutoDefault(false);
   button->setDefault(current_.isDefault);
@@ -27,20 +26,8 @@ QWidget* CommandButton::createWidget(QWidget* parent) {
   return button;
 }
 
-void CommandButton::applyDirection() {
-  if (auto* button = static_cast<QPushButton*>(live()))
-    button->setText(directed(current_.caption, direction()));
-}
-
-QString CommandButton::Caption() const {
-  touch();
-  return current_.caption;
-}
-
-void CommandButton::setCaption(const QString& caption) {
-  touch();
-  current_.caption = caption;
-  applyDirection();
+void CommandButton::showCaption(QWidget* widget, const QString& shown) {
+  static_cast<QPushButton*>(widget)->setText(shown);
 }
 
 void CommandButton::click() {
@@ -48,10 +35,10 @@ void CommandButton::click() {
 }
 
 CheckBox::CheckBox(Form& form, QString name, Common common, Design design)
-    : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
+    : CaptionedControl(form, std::move(name), common, design) {}
 
 QWidget* CheckBox::createWidget(QWidget* parent) {
-  auto* box = new QCheckBox(directed(current_.caption, direction()), parent);
+  auto* box = new QCheckBox(parent);
   applyAppearance(box, current_.look);
   QObject::connect(box, &QCheckBox::clicked, box, [this, box] {
     if (live() != box) return;
@@ -70,9 +57,8 @@ void CheckBox::show() {
   }
 }
 
-void CheckBox::applyDirection() {
-  if (auto* box = static_cast<QCheckBox*>(live()))
-    box->setText(directed(current_.caption, direction()));
+void CheckBox::showCaption(QWidget* widget, const QString& shown) {
+  static_cast<QCheckBox*>(widget)->setText(shown);
 }
 
 int CheckBox::Value() const {
@@ -88,29 +74,15 @@ void CheckBox::setValue(int value) {
   raiseEvent(onClick);
 }
 
-QString CheckBox::Caption() const {
-  touch();
-  return current_.caption;
-}
-
-void CheckBox::setCaption(const QString& caption) {
-  touch();
-  current_.caption = caption;
-  applyDirection();
-}
-
 void CheckBox::click() {
   if (auto* box = static_cast<QCheckBox*>(widget())) box->click();
 }
 
 OptionButton::OptionButton(Form& form, QString name, Common common, Design design)
-    : VisualControl(form, std::move(name), common),
-      container_(common.container),
-      design_(design),
-      current_(design) {}
+    : CaptionedControl(form, std::move(name), common, design), container_(common.container) {}
 
 QWidget* OptionButton::createWidget(QWidget* parent) {
-  auto* button = new QRadioButton(directed(current_.caption, direction()), parent);
+  auto* button = new QRadioButton(parent);
   applyAppearance(button, current_.look);
   // Exclusion is kept here, so that code and the user clear the others alike.
   button->setAutoExclusive(false);
@@ -143,9 +115,8 @@ void OptionButton::select() {
   show();
 }
 
-void OptionButton::applyDirection() {
-  if (auto* button = static_cast<QRadioButton*>(live()))
-    button->setText(directed(current_.caption, direction()));
+void OptionButton::showCaption(QWidget* widget, const QString& shown) {
+  static_cast<QRadioButton*>(widget)->setText(shown);
 }
 
 bool OptionButton::Value() const {

@@ -11,14 +11,10 @@ struct CommandButtonDesign {
   bool isDefault = false;
 };
 
-class CommandButton : public VisualControl {
+class CommandButton : public CaptionedControl<CommandButtonDesign> {
  public:
-  using Design = CommandButtonDesign;
-
   CommandButton(Form& form, QString name, Common common, Design design = {});
 
-  QString Caption() const;
-  void setCaption(const QString& caption);
   // The user presses the button.
   void click();
 
@@ -26,11 +22,7 @@ class CommandButton : public VisualControl {
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override { current_ = design_; }
-  void applyDirection() override;
-
-  Design design_;
-  Design current_;
+  void showCaption(QWidget* widget, const QString& shown) override;
 };
 
 struct CheckBoxDesign {
@@ -40,17 +32,13 @@ struct CheckBoxDesign {
 };
 
 // Value 0 cleared, 1 checked, 2 greyed.
-class CheckBox : public VisualControl {
+class CheckBox : public CaptionedControl<CheckBoxDesign> {
  public:
-  using Design = CheckBoxDesign;
-
   CheckBox(Form& form, QString name, Common common, Design design = {});
 
   int Value() const;
   // Setting a new state from code runs the click handling, as a user's click does.
   void setValue(int value);
-  QString Caption() const;
-  void setCaption(const QString& caption);
   // The user clicks the box.
   void click();
 
@@ -58,12 +46,8 @@ class CheckBox : public VisualControl {
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override { current_ = design_; }
-  void applyDirection() override;
+  void showCaption(QWidget* widget, const QString& shown) override;
   void show();
-
-  Design design_;
-  Design current_;
 };
 
 struct OptionButtonDesign {
@@ -73,10 +57,8 @@ struct OptionButtonDesign {
 };
 
 // One of a group: the option buttons of one container exclude each other.
-class OptionButton : public VisualControl {
+class OptionButton : public CaptionedControl<OptionButtonDesign> {
  public:
-  using Design = OptionButtonDesign;
-
   OptionButton(Form& form, QString name, Common common, Design design = {});
 
   bool Value() const;
@@ -88,14 +70,11 @@ class OptionButton : public VisualControl {
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override { current_ = design_; }
-  void applyDirection() override;
+  void showCaption(QWidget* widget, const QString& shown) override;
   void select();
   void show();
 
   VisualControl* container_;
-  Design design_;
-  Design current_;
 };
 
 }  // namespace rt

@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <algorithm>
 
-#include "platform/text_direction.h"
 
 namespace rt {
 
@@ -28,35 +27,20 @@ class PictureWidget : public QLabel {
 }  // namespace
 
 Frame::Frame(Form& form, QString name, Common common, Design design)
-    : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
+    : CaptionedControl(form, std::move(name), common, design) {}
 
 QWidget* Frame::createWidget(QWidget* parent) {
-  auto* box = new QGroupBox(directed(current_.caption, direction()), parent);
+  auto* box = new QGroupBox(parent);
   applyAppearance(box, current_.look);
   return box;
 }
 
-void Frame::applyDirection() {
-  if (auto* box = static_cast<QGroupBox*>(live()))
-    box->setTitle(directed(current_.caption, direction()));
-}
-
-QString Frame::Caption() const {
-  touch();
-  return current_.caption;
-}
-
-void Frame::setCaption(const QString& caption) {
-  touch();
-  current_.caption = caption;
-  applyDirection();
+void Frame::showCaption(QWidget* widget, const QString& shown) {
+  static_cast<QGroupBox*>(widget)->setTitle(shown);
 }
 
 Picture::Picture(Form& form, QString name, Kind kind, Common common, Design design)
-    : VisualControl(form, std::move(name), common),
-      kind_(kind),
-      design_(std::move(design)),
-      current_(design_) {}
+    : DesignedControl(form, std::move(name), common, std::move(design)), kind_(kind) {}
 
 QWidget* Picture::createWidget(QWidget* parent) {
   auto* widget = new PictureWidget(parent, [this] { fire(onClick); });
@@ -85,7 +69,7 @@ void Picture::setPicture(const QPixmap& picture) {
 }
 
 ProgressBar::ProgressBar(Form& form, QString name, Common common, Design design)
-    : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
+    : DesignedControl(form, std::move(name), common, design) {}
 
 QWidget* ProgressBar::createWidget(QWidget* parent) {
   auto* bar = new QProgressBar(parent);

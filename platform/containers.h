@@ -13,21 +13,13 @@ struct FrameDesign {
 };
 
 // A frame: a captioned container.
-class Frame : public VisualControl {
+class Frame : public CaptionedControl<FrameDesign> {
  public:
-  using Design = FrameDesign;
-
   Frame(Form& form, QString name, Common common, Design design = {});
-  QString Caption() const;
-  void setCaption(const QString& caption);
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override { current_ = design_; }
-  void applyDirection() override;
-
-  Design design_;
-  Design current_;
+  void showCaption(QWidget* widget, const QString& shown) override;
 };
 
 enum class PictureKind { PictureBox, Image };
@@ -41,10 +33,9 @@ struct PictureDesign {
 
 // A picture box (a windowed container) or an image (windowless): both show a
 // picture and take clicks.
-class Picture : public VisualControl {
+class Picture : public DesignedControl<PictureDesign> {
  public:
   using Kind = PictureKind;
-  using Design = PictureDesign;
 
   Picture(Form& form, QString name, Kind kind, Common common, Design design = {});
   QPixmap picture() const;
@@ -54,13 +45,10 @@ class Picture : public VisualControl {
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override { current_ = design_; }
   bool lightweight() const override { return kind_ == Kind::Image; }
   void show();
 
   Kind kind_;
-  Design design_;
-  Design current_;
 };
 
 class PictureBox : public Picture {
@@ -81,20 +69,14 @@ struct ProgressBarDesign {
   int value = 0;
 };
 
-class ProgressBar : public VisualControl {
+class ProgressBar : public DesignedControl<ProgressBarDesign> {
  public:
-  using Design = ProgressBarDesign;
-
   ProgressBar(Form& form, QString name, Common common, Design design = {});
   int Value() const;
   void setValue(int value);
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override { current_ = design_; }
-
-  Design design_;
-  Design current_;
 };
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/geometry.h"
+#include "platform/text_direction.h"
 
 namespace rt {
 
@@ -106,6 +107,47 @@ class VisualControl : public Control {
   Common design_;
   Common current_;
   QPointer<QWidget> widget_;
+};
+
+// A control whose state is its design values, put back at every load.
+template <class D>
+class DesignedControl : public VisualControl {
+ public:
+  using Design = D;
+
+ protected:
+  DesignedControl(Form& form, QString name, Common common, D design)
+      : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
+  void resetOwnDesign() override { current_ = design_; }
+
+  D design_;
+  D current_;
+};
+
+// A control whose widget shows a caption, such as a button or a frame.
+template <class D>
+class CaptionedControl : public DesignedControl<D> {
+ public:
+  QString Caption() const {
+    this->touch();
+    return this->current_.caption;
+  }
+  void setCaption(const QString& caption) {
+    this->touch();
+    this->current_.caption = caption;
+    applyDirection();
+  }
+
+ protected:
+  using DesignedControl<D>::DesignedControl;
+  virtual void showCaption(QWidget* widget, const QString& shown) = 0;
+
+ private:
+  void applyDirection() override {
+    if (QWidget* widget = this->live())
+      showCaption(widget, directed(this->current_.caption, this->direction()));
+  }
+  void built() override { applyDirection(); }
 };
 
 }  // namespace rt

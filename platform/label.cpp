@@ -47,11 +47,7 @@ class LabelWidget : public QWidget {
 }  // namespace
 
 Label::Label(Form& form, QString name, Common common, Design design)
-    : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
-
-void Label::resetOwnDesign() {
-  current_ = design_;
-}
+    : DesignedControl(form, std::move(name), common, design) {}
 
 QWidget* Label::createWidget(QWidget* parent) {
   auto* widget = new LabelWidget(parent, current_, [this] { fire(onClick); });

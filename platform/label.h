@@ -15,10 +15,8 @@ struct LabelDesign {
 };
 
 // A label: windowless text; it takes clicks unless it is covered.
-class Label : public VisualControl {
+class Label : public DesignedControl<LabelDesign> {
  public:
-  using Design = LabelDesign;
-
   Label(Form& form, QString name, Common common, Design design = {});
 
   QString Caption() const;
@@ -35,14 +33,10 @@ class Label : public VisualControl {
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override;
   bool lightweight() const override { return true; }
   void applyDirection() override;
   void built() override { refresh(); }
   void refresh();
-
-  Design design_;
-  Design current_;
 };
 
 }  // namespace rt

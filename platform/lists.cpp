@@ -10,10 +10,10 @@
 namespace rt {
 
 ListControl::ListControl(Form& form, QString name, Common common, Design design)
-    : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
+    : DesignedControl(form, std::move(name), common, design) {}
 
 void ListControl::resetOwnDesign() {
-  current_ = design_;
+  DesignedControl::resetOwnDesign();
   index_ = -1;
 }
 

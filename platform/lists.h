@@ -15,10 +15,8 @@ struct ListControlDesign {
 };
 
 // Items and a selection, shared by list and combo boxes.
-class ListControl : public VisualControl {
+class ListControl : public DesignedControl<ListControlDesign> {
  public:
-  using Design = ListControlDesign;
-
   ListControl(Form& form, QString name, Common common, Design design);
 
   void AddItem(const QString& item);
@@ -39,8 +37,6 @@ class ListControl : public VisualControl {
   virtual void showItems() = 0;
   virtual void showSelection() = 0;
   void picked(int index);
-  Design design_;
-  Design current_;
   int index_ = -1;
 
  private:

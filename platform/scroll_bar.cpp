@@ -6,7 +6,7 @@
 namespace rt {
 
 VScrollBar::VScrollBar(Form& form, QString name, Common common, Design design)
-    : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
+    : DesignedControl(form, std::move(name), common, design) {}
 
 QWidget* VScrollBar::createWidget(QWidget* parent) {
   auto* bar = new QScrollBar(Qt::Vertical, parent);

@@ -12,10 +12,8 @@ struct VScrollBarDesign {
   int largeChange = 1;
 };
 
-class VScrollBar : public VisualControl {
+class VScrollBar : public DesignedControl<VScrollBarDesign> {
  public:
-  using Design = VScrollBarDesign;
-
   VScrollBar(Form& form, QString name, Common common, Design design = {});
 
   int Value() const;
@@ -34,13 +32,9 @@ class VScrollBar : public VisualControl {
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override { current_ = design_; }
   void built() override;
   void show();
   int clamped(int value) const;
-
-  Design design_;
-  Design current_;
 };
 
 }  // namespace rt

@@ -36,7 +36,7 @@ Rect lineBounds(const Line::Design& d) {
 }  // namespace
 
 Shape::Shape(Form& form, QString name, Common common, Design design)
-    : VisualControl(form, std::move(name), common), design_(design), current_(design) {}
+    : DesignedControl(form, std::move(name), common, design) {}
 
 QWidget* Shape::createWidget(QWidget* parent) {
   Design d = current_;
@@ -65,10 +65,8 @@ QWidget* Shape::createWidget(QWidget* parent) {
 }
 
 Line::Line(Form& form, QString name, Design design)
-    : VisualControl(form, std::move(name),
-                    Common{.rect = lineBounds(design), .visible = design.visible}),
-      design_(design),
-      current_(design) {}
+    : DesignedControl(form, std::move(name),
+                      Common{.rect = lineBounds(design), .visible = design.visible}, design) {}
 
 QWidget* Line::createWidget(QWidget* parent) {
   Design d = current_;

@@ -16,41 +16,32 @@ struct ShapeDesign {
 };
 
 // Shapes and lines are drawn on the window and let clicks through to what lies below.
-class Shape : public VisualControl {
+class Shape : public DesignedControl<ShapeDesign> {
  public:
   using Kind = ShapeKind;
-  using Design = ShapeDesign;
 
   Shape(Form& form, QString name, Common common, Design design = {});
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override { current_ = design_; }
   bool lightweight() const override { return true; }
-
-  Design design_;
-  Design current_;
 };
 
-class Line : public VisualControl {
- public:
-  // End points in twips, in the container's client area.
-  struct Design {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    QColor borderColor = Qt::black;
-    int borderWidth = 1;
-    bool visible = true;
-  };
+// End points in twips, in the container's client area.
+struct LineDesign {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  QColor borderColor = Qt::black;
+  int borderWidth = 1;
+  bool visible = true;
+};
 
+class Line : public DesignedControl<LineDesign> {
+ public:
   Line(Form& form, QString name, Design design);
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override { current_ = design_; }
   bool lightweight() const override { return true; }
-
-  Design design_;
-  Design current_;
 };
 
 }  // namespace rt

@@ -58,7 +58,7 @@ QString toWidget(QString text) {
 }  // namespace
 
 TextBox::TextBox(Form& form, QString name, Common common, Design design)
-    : VisualControl(form, std::move(name), common), design_(design), current_(design) {
+    : DesignedControl(form, std::move(name), common, design) {
   current_.text = limited(current_.text);
   design_.text = current_.text;
 }

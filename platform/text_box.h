@@ -16,10 +16,8 @@ struct TextBoxDesign {
   Qt::Alignment alignment = Qt::AlignLeft;
 };
 
-class TextBox : public VisualControl {
+class TextBox : public DesignedControl<TextBoxDesign> {
  public:
-  using Design = TextBoxDesign;
-
   TextBox(Form& form, QString name, Common common, Design design = {});
 
   // Line breaks of a multi-line box read as CR LF.
@@ -40,15 +38,11 @@ class TextBox : public VisualControl {
 
  private:
   QWidget* createWidget(QWidget* parent) override;
-  void resetOwnDesign() override { current_ = design_; }
   void applyDirection() override;
   void built() override { show(); }
   void show();
   void edited();
   QString limited(const QString& text) const;
-
-  Design design_;
-  Design current_;
 };
 
 }  // namespace rt
