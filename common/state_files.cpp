@@ -21,13 +21,14 @@ auto closingOnFailure(rt::FileSystem& files, int number, Step&& step) {
   }
 }
 
-}  // namespace
-
+// The text as it is stored: each U+0022 replaced by U+05F4.
 QString stateText(const QString& text) {
   QString stored = text;
   stored.replace(QChar(u'"'), QChar(kGershayim));
   return stored;
 }
+
+}  // namespace
 
 bool FileExists(const QString& fname) {
   bool exists = false;

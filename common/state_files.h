@@ -22,6 +22,3 @@ void WriteStateValue(const QString& path, const rt::Variant& value);
 // folder (76) or a file without any character (62) is raised to the caller, whose
 // error handling decides; the file number is closed again in every case.
 rt::Variant ReadStateValue(const QString& path);
-
-// The text as WriteStateValue stores it: each U+0022 replaced by U+05F4.
-QString stateText(const QString& text);

@@ -1,7 +1,5 @@
 #include "platform/clock.h"
 
-#include <QLocale>
-
 #include "platform/services.h"
 
 namespace rt {
@@ -12,14 +10,6 @@ QString TimeText() {
 
 QString DateText() {
   return clock().now().date().toString(QStringLiteral("MM-dd-yyyy"));
-}
-
-QString ShortDateText() {
-  return QLocale().toString(clock().now().date(), QLocale::ShortFormat);
-}
-
-double SecondsSinceMidnight() {
-  return clock().now().time().msecsSinceStartOfDay() / 1000.0;
 }
 
 }  // namespace rt

@@ -21,9 +21,5 @@ class SystemClock : public Clock {
 QString TimeText();
 // mm-dd-yyyy, whatever the locale.
 QString DateText();
-// The date in the locale's short form, for display only.
-QString ShortDateText();
-// Seconds since midnight, with the fraction.
-double SecondsSinceMidnight();
 
 }  // namespace rt

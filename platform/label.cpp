@@ -78,6 +78,8 @@ QString Label::Caption() const {
 
 void Label::setCaption(const QString& caption) {
   touch();
+  // Timers set captions many times a second, mostly to what they already show.
+  if (caption == current_.caption) return;
   current_.caption = caption;
   refresh();
 }
@@ -102,10 +104,6 @@ void Label::setBackColor(const QColor& color) {
   touch();
   current_.look.backColor = color;
   refresh();
-}
-
-QString Label::shownText() const {
-  return directed(Caption(), direction());
 }
 
 }  // namespace rt

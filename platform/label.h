@@ -26,9 +26,6 @@ class Label : public DesignedControl<LabelDesign> {
   QColor BackColor() const;
   void setBackColor(const QColor& color);
 
-  // The text as drawn, direction mark included.
-  QString shownText() const;
-
   Event onClick;
 
  private:
