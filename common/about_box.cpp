@@ -4,6 +4,7 @@
 #include "common/state_files.h"
 #include "common/sys_info.h"
 
+namespace common {
 namespace {
 
 // A name that cannot be read (its file missing or without any character) shows empty: the
@@ -49,7 +50,9 @@ void AboutBox::cmdSysInfo_Click() {
 }
 
 void AboutBox::showUserNames() {
-  rt::Variant first = userName(QStringLiteral("C:\\doralune\\first"));
-  rt::Variant last = userName(QStringLiteral("C:\\doralune\\last"));
+  rt::Variant first = userName(dataFile("first"));
+  rt::Variant last = userName(dataFile("last"));
   Text1.setText(first.toText() + " " + last.toText());
 }
+
+}  // namespace common

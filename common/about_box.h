@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
+namespace common {
 // What the full and the compact about box share: the picture, the title, the version line,
 // the user's names and the two buttons. Any program can show them.
 class AboutBox : public rt::Form {
@@ -22,3 +23,5 @@ class AboutBox : public rt::Form {
   // The user's first and last name, one space between, each as its file holds it.
   void showUserNames();
 };
+
+}  // namespace common

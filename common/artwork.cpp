@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace common {
 namespace artwork {
 
 QIcon productIcon() {
@@ -46,3 +47,5 @@ QPixmap banner(int width, int height) {
 }
 
 }  // namespace artwork
+
+}  // namespace common

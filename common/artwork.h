@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace common {
 // The suite's pictures, drawn rather than shipped.
 namespace artwork {
 
@@ -12,3 +13,5 @@ QIcon productIcon();
 QPixmap banner(int width, int height);
 
 }  // namespace artwork
+
+}  // namespace common

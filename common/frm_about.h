@@ -2,6 +2,7 @@
 
 #include "common/about_box.h"
 
+namespace common {
 // The resident program's about box: its version from the program's comments, and links to
 // the product's pages.
 class frmAbout : public AboutBox {
@@ -21,3 +22,5 @@ class frmAbout : public AboutBox {
  protected:
   void Form_Load() override;
 };
+
+}  // namespace common

@@ -1,5 +1,6 @@
 #include "common/frm_about_d.h"
 
+namespace common {
 frmAboutD::frmAboutD(rt::Program& program, const QString& title, const QString& version)
     : AboutBox(program, "frmAboutD", title, version) {}
 
@@ -15,3 +16,5 @@ DownloaderAbout::DownloaderAbout(rt::Program& program)
 
 FaqAbout::FaqAbout(rt::Program& program)
     : frmAboutD(program, "Doralune Faq Sender", "Version 2.2.1 (Me)") {}
+
+}  // namespace common

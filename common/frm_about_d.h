@@ -2,6 +2,7 @@
 
 #include "common/about_box.h"
 
+namespace common {
 // The compact about box of the poker game, the downloader and the question sender: the
 // about box without links, its title and version line fixed by the program that shows it.
 // Each program shows its own subclass below, whose design holds its texts.
@@ -28,3 +29,5 @@ class FaqAbout : public frmAboutD {
   using ProgramType = rt::Program;
   explicit FaqAbout(rt::Program& program);
 };
+
+}  // namespace common

@@ -1,11 +1,12 @@
 #include "common/online_page.h"
 
 #include "common/site.h"
-#include "platform/registry.h"
-#include "platform/services.h"
-#include "platform/timer.h"
-#include "platform/web_browser.h"
+#include "platform/desktop/web_browser.h"
+#include "platform/forms/timer.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/services.h"
 
+namespace common {
 bool ActiveConnection(std::int32_t& probeResult) {
   rt::Registry& registry = rt::registry();
   rt::HKey key = 0;
@@ -35,3 +36,5 @@ void OnlinePageTick(rt::WebBrowser& browser, rt::Timer& timer, std::int32_t& pro
   }
   browser.setVisible(false);
 }
+
+}  // namespace common

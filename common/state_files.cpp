@@ -2,10 +2,11 @@
 
 #include <exception>
 
-#include "platform/filesystem.h"
-#include "platform/runtime_error.h"
-#include "platform/services.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/services.h"
 
+namespace common {
 namespace {
 
 constexpr char16_t kGershayim = 0x05F4;
@@ -65,3 +66,9 @@ rt::Variant ReadStateValue(const QString& path) {
   files.Close(number);
   return value;
 }
+
+QString dataFile(const QString& name) {
+  return QStringLiteral("C:\\doralune\\") + name;
+}
+
+}  // namespace common

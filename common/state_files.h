@@ -2,14 +2,18 @@
 
 #include <QString>
 
-#include "platform/variant.h"
+#include "platform/runtime/variant.h"
 
+namespace common {
 // State files: one value a file, in the runtime's write form, windows-1255, CR LF. All three go
 // through the channel statements of rt::files().
 
 // True when `fname` can be opened for reading (whatever it holds, a zero-length file
 // too); false for a missing file, a folder, an empty or invalid path. Never fails.
 bool FileExists(const QString& fname);
+
+// The data folder's file of that name: C:\doralune\<name>.
+QString dataFile(const QString& name);
 
 // Replaces the file with one value in the write form. An ASCII double quote inside a
 // text is stored as the Hebrew gershayim U+05F4 (byte 0xD8), so the text is not cut
@@ -22,3 +26,5 @@ void WriteStateValue(const QString& path, const rt::Variant& value);
 // folder (76) or a file without any character (62) is raised to the caller, whose
 // error handling decides; the file number is closed again in every case.
 rt::Variant ReadStateValue(const QString& path);
+
+}  // namespace common

@@ -3,13 +3,14 @@
 #include <QByteArray>
 #include <cstdint>
 
-#include "platform/cp1255.h"
-#include "platform/filesystem.h"
-#include "platform/prompter.h"
-#include "platform/runtime_error.h"
-#include "platform/services.h"
-#include "platform/shell.h"
+#include "platform/desktop/shell.h"
+#include "platform/forms/prompter.h"
+#include "platform/runtime/cp1255.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/services.h"
 
+namespace common {
 namespace {
 
 // Read control and the six standard key rights, as the tool's locator has always asked.
@@ -77,3 +78,5 @@ void StartSysInfo() {
     sayUnavailable();
   }
 }
+
+}  // namespace common

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 
+namespace common {
 // The about boxes' system-information button, shared by every program that has one.
 
 // Reads the value `SubKeyRef` of the key `Keyname` under `KeyRoot` into `KeyVal`: a text
@@ -15,3 +16,5 @@ bool GetKeyValue(rt::HKey KeyRoot, const QString& Keyname, const QString& SubKey
 // Starts the system-information tool where the registry says it is, or says that it is
 // unavailable.
 void StartSysInfo();
+
+}  // namespace common

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "main/shell/module1.h"
-#include "platform/program.h"
+#include "platform/forms/program.h"
 
+namespace doralune {
 // The resident program: its windows, and the settings mirror they share.
 class Doralune : public rt::Program {
  public:
@@ -13,3 +14,5 @@ class Doralune : public rt::Program {
 
   Module1 module1;
 };
+
+}  // namespace doralune

@@ -1,7 +1,7 @@
 #include "main/doralune_program.h"
 #include "main/shell/dialog3.h"
-#include "platform/environment.h"
+#include "platform/desktop/environment.h"
 
 int main(int argc, char** argv) {
-  return rt::runProgram<Doralune, Dialog3>(argc, argv);
+  return rt::runProgram<doralune::Doralune, doralune::Dialog3>(argc, argv);
 }

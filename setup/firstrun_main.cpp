@@ -1,4 +1,4 @@
-#include "platform/environment.h"
+#include "platform/desktop/environment.h"
 #include "setup/install_form.h"
 
 int main(int argc, char** argv) {

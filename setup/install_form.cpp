@@ -12,15 +12,15 @@ Form1::Form1(SetupProgram& program)
                 .client = {0, 0, 4680, 2790},
                 .startUpPosition = rt::StartUpPosition::CenterScreen,
                 .borderStyle = rt::BorderStyle::FixedSingle,
-                .icon = artwork::productIcon()}),
+                .icon = common::artwork::productIcon()}),
       Picture1(*this, "Picture1", {.rect = {0, 0, 4680, 1095}},
-               {.picture = artwork::banner(312, 73), .stretch = true}),
+               {.picture = common::artwork::banner(312, 73), .stretch = true}),
       Shape1(*this, "Shape1", {.rect = {120, 1215, 4440, 1455}},
              {.borderColor = QColor(0, 0, 128)}),
       Image1(*this, "Image1", {.rect = {240, 1395, 480, 480}},
-             {.picture = artwork::productIcon().pixmap(32)}),
+             {.picture = common::artwork::productIcon().pixmap(32)}),
       Image2(*this, "Image2", {.rect = {3960, 1395, 480, 480}},
-             {.picture = artwork::productIcon().pixmap(32)}),
+             {.picture = common::artwork::productIcon().pixmap(32)}),
       Label2(*this, "Label2", {.rect = {840, 2040, 3000, 255}},
              {.caption = "Windows Millennium Edtion תואם", .alignment = Qt::AlignHCenter}),
       Command1(
@@ -32,11 +32,11 @@ Form1::Form1(SetupProgram& program)
 
 void Form1::Command1_Click() {
   // No error trap: a missing data folder ends the installer at the first file.
-  for (const QString& name : kFirstFiles) WriteStateValue(dataFile(name), 1);
-  WriteStateValue(kDriveFile, 1);
+  for (const QString& name : kFirstFiles) common::WriteStateValue(common::dataFile(name), 1);
+  common::WriteStateValue(kDriveFile, 1);
   Command1.setEnabled(false);
   if (app_.build() == Build::Short) return;
-  for (const QString& name : kLastFiles) WriteStateValue(dataFile(name), 1);
+  for (const QString& name : kLastFiles) common::WriteStateValue(common::dataFile(name), 1);
 }
 
 }  // namespace setup

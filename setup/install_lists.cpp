@@ -14,8 +14,4 @@ const QStringList kLastFiles = {"mes.dll",     "mesof.dll", "mesdate",  "mestime
                                 "mesdate.dll", "start.ini", "programd", "pr",
                                 "programt",    "rtl.inf",   "worker",   "tip.sys"};
 
-QString dataFile(const QString& name) {
-  return QStringLiteral("C:\\doralune\\") + name;
-}
-
 }  // namespace setup

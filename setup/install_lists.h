@@ -11,6 +11,4 @@ extern const QString kDriveFile;
 // Written last, by the full build only: five of the first files again, then seven more.
 extern const QStringList kLastFiles;
 
-QString dataFile(const QString& name);
-
 }  // namespace setup

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/fonts.h"
+#include "platform/forms/fonts.h"
 
 namespace {
 QtMessageHandler standardHandler = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "main/doralune_program.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
+namespace doralune {
 // The alarm's ringing window.
 class Dialog11 : public rt::Form {
  public:
@@ -12,3 +13,5 @@ class Dialog11 : public rt::Form {
  private:
   Doralune& app_;
 };
+
+}  // namespace doralune

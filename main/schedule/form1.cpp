@@ -8,9 +8,10 @@
 #include "main/schedule/dialog19.h"
 #include "main/schedule/dialog23.h"
 #include "main/shell/dialog2.h"
-#include "platform/clock.h"
-#include "platform/shell.h"
+#include "platform/desktop/shell.h"
+#include "platform/runtime/clock.h"
 
+namespace doralune {
 namespace {
 
 // Every one must exist before the program goes on; the first missing one ends it.
@@ -28,10 +29,6 @@ constexpr int kMinutesCarry = 60;
 constexpr int kHoursCarry = 24;
 constexpr int kDaysCarry = 31;
 constexpr int kMonthsCarry = 12;
-
-QString dataFile(const QString& name) {
-  return QStringLiteral("C:\\doralune\\") + name;
-}
 
 // A stored count outside 0..carry-1 would never carry and would run into the
 // 16-bit limit; it is refused like a value that is no number.
@@ -97,12 +94,12 @@ void Form1::Form_Load() {
   Module1& m = app_.module1;
   rt::ResumeNext on;
   checkPresence();
-  on([&] { m.AlarmTime = ReadStateValue(dataFile("timew")); });
+  on([&] { m.AlarmTime = common::ReadStateValue(common::dataFile("timew")); });
   on([&] { app_.form<Dialog2>().setVisible(true); });
   on([&] { m.TimeReportStep = 20; });
-  on([&] { m.LastUseDate = ReadStateValue(dataFile("d")); });
-  on([&] { m.ShutdownTime = ReadStateValue(dataFile("ext.ini")); });
-  on([&] { m.ShutdownDate = ReadStateValue(dataFile("exd.ini")); });
+  on([&] { m.LastUseDate = common::ReadStateValue(common::dataFile("d")); });
+  on([&] { m.ShutdownTime = common::ReadStateValue(common::dataFile("ext.ini")); });
+  on([&] { m.ShutdownDate = common::ReadStateValue(common::dataFile("exd.ini")); });
   if (m.LastUseDate == rt::DateText())
     loadUsageCounters(on);
   else
@@ -112,7 +109,7 @@ void Form1::Form_Load() {
 
 void Form1::checkPresence() {
   for (const char* name : kRequiredFiles) {
-    if (FileExists(dataFile(name))) continue;
+    if (common::FileExists(common::dataFile(name))) continue;
     rt::MsgBox(QStringLiteral("The file: '%1' does not Exists").arg(QLatin1String(name)),
                rt::MsgButtons::OK, rt::MsgIcon::Critical, QStringLiteral("File Does Not Exist"));
     app_.End();
@@ -121,18 +118,22 @@ void Form1::checkPresence() {
 
 void Form1::loadUsageCounters(rt::ResumeNext& on) {
   Module1& m = app_.module1;
-  on([&] { UsageSeconds = usageCount(ReadStateValue(dataFile("min")), kSecondsCarry); });
-  on([&] { UsageMinutes = usageCount(ReadStateValue(dataFile("sec")), kMinutesCarry); });
-  on([&] { m.StoredHours = ReadStateValue(dataFile("hours")); });
+  on([&] {
+    UsageSeconds = usageCount(common::ReadStateValue(common::dataFile("min")), kSecondsCarry);
+  });
+  on([&] {
+    UsageMinutes = usageCount(common::ReadStateValue(common::dataFile("sec")), kMinutesCarry);
+  });
+  on([&] { m.StoredHours = common::ReadStateValue(common::dataFile("hours")); });
   on([&] { UsageHours = usageCount(m.StoredHours, kHoursCarry); });
-  on([&] { m.StoredDays = ReadStateValue(dataFile("days")); });
+  on([&] { m.StoredDays = common::ReadStateValue(common::dataFile("days")); });
   on([&] { UsageDays = usageCount(m.StoredDays, kDaysCarry); });
 }
 
 void Form1::resetUsageCounters(rt::ResumeNext& on) {
   Module1& m = app_.module1;
   on([&] { m.LastUseDate = rt::Variant(rt::DateText()); });
-  on([&] { WriteStateValue(dataFile("d"), m.LastUseDate); });
+  on([&] { common::WriteStateValue(common::dataFile("d"), m.LastUseDate); });
   UsageSeconds = 0;
   UsageMinutes = 0;
   UsageHours = 0;
@@ -178,10 +179,10 @@ void Form1::writeUsageFiles() {
   // A file that cannot be written now (disk full, locked) is written again at the
   // next tick; the count itself must go on.
   rt::ResumeNext skipUnwritable;
-  skipUnwritable([&] { WriteStateValue(dataFile("min"), int16_t(UsageSeconds)); });
-  skipUnwritable([&] { WriteStateValue(dataFile("sec"), int16_t(UsageMinutes)); });
-  skipUnwritable([&] { WriteStateValue(dataFile("Hours"), int16_t(UsageHours)); });
-  skipUnwritable([&] { WriteStateValue(dataFile("days"), int16_t(UsageDays)); });
+  skipUnwritable([&] { common::WriteStateValue(common::dataFile("min"), int16_t(UsageSeconds)); });
+  skipUnwritable([&] { common::WriteStateValue(common::dataFile("sec"), int16_t(UsageMinutes)); });
+  skipUnwritable([&] { common::WriteStateValue(common::dataFile("Hours"), int16_t(UsageHours)); });
+  skipUnwritable([&] { common::WriteStateValue(common::dataFile("days"), int16_t(UsageDays)); });
 }
 
 void Form1::Timer2_Timer() {
@@ -249,3 +250,5 @@ void Form1::Command1_Click() {
 void Form1::Command2_Click() {
   Hide();
 }
+
+}  // namespace doralune

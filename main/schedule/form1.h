@@ -1,8 +1,9 @@
 #pragma once
 
 #include "main/doralune_program.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
+namespace doralune {
 // The hidden timer window: the polling timers and the usage counters. It stays
 // loaded for the whole run; other windows switch its timers and read its labels.
 class Form1 : public rt::Form {
@@ -62,3 +63,5 @@ class Form1 : public rt::Form {
 
   Doralune& app_;
 };
+
+}  // namespace doralune

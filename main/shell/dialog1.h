@@ -1,9 +1,10 @@
 #pragma once
 
 #include "main/doralune_program.h"
-#include "platform/controls.h"
-#include "platform/web_browser.h"
+#include "platform/desktop/web_browser.h"
+#include "platform/forms/controls.h"
 
+namespace doralune {
 // The banner window: shows the local page c:\1.html.
 class Dialog1 : public rt::Form {
  public:
@@ -17,3 +18,5 @@ class Dialog1 : public rt::Form {
 
   Doralune& app_;
 };
+
+}  // namespace doralune

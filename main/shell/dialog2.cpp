@@ -10,18 +10,15 @@
 #include "main/shell/general.h"
 #include "main/shell/win98.h"
 
+namespace doralune {
 namespace {
 
 const QString kWindowsVersionKey =
     QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
 const QString kNoticeKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Doralune");
 
-QString dataFile(const QString& name) {
-  return QStringLiteral("C:\\doralune\\") + name;
-}
-
 QPixmap decoration() {
-  return artwork::productIcon().pixmap(32);
+  return common::artwork::productIcon().pixmap(32);
 }
 
 }  // namespace
@@ -33,7 +30,7 @@ Dialog2::Dialog2(Doralune& app)
                 .startUpPosition = rt::StartUpPosition::CenterScreen,
                 .borderStyle = rt::BorderStyle::FixedDialog,
                 .showInTaskbar = false,
-                .icon = artwork::productIcon()}),
+                .icon = common::artwork::productIcon()}),
       Image1(*this, "Image1", {.rect = {240, 240, 1245, 1200}},
              {.picture = decoration(), .stretch = true}),
       Image2(*this, "Image2", {.rect = {240, 1800, 450, 525}},
@@ -60,44 +57,44 @@ void Dialog2::Form_Load() {
   Module1& m = app_.module1;
   Form1& timers = app_.form<Form1>();
 
-  m.RunPath = ReadStateValue(dataFile("Pr"));
-  m.RunTime = ReadStateValue(dataFile("ProgramT"));
-  m.RunDate = ReadStateValue(dataFile("ProgramD"));
-  m.InstallDrive = ReadStateValue(QStringLiteral("C:\\drive.sys"));
+  m.RunPath = common::ReadStateValue(common::dataFile("Pr"));
+  m.RunTime = common::ReadStateValue(common::dataFile("ProgramT"));
+  m.RunDate = common::ReadStateValue(common::dataFile("ProgramD"));
+  m.InstallDrive = common::ReadStateValue(QStringLiteral("C:\\drive.sys"));
 
   const QString version = "Version " + app_.info().comments;
   Label1.setCaption(version);
   setCaption("Doralune " + version);
 
-  m.ShutdownTime = ReadStateValue(dataFile("ext.ini"));
+  m.ShutdownTime = common::ReadStateValue(common::dataFile("ext.ini"));
 
-  if (ReadStateValue(dataFile("start.ini")) == 2) {
+  if (common::ReadStateValue(common::dataFile("start.ini")) == 2) {
     app_.form<Form2>().Show();
-    WriteStateValue(dataFile("start.ini"), 1);
+    common::WriteStateValue(common::dataFile("start.ini"), 1);
   }
 
-  m.MessagesSwitch = ReadStateValue(dataFile("mesof.dll"));
+  m.MessagesSwitch = common::ReadStateValue(common::dataFile("mesof.dll"));
   timers.TimerMes.setEnabled(m.MessagesSwitch == "on");
 
-  m.ShutdownDate = ReadStateValue(dataFile("exd.ini"));
-  m.MessageTime = ReadStateValue(dataFile("mestime"));
-  m.MessageDate = ReadStateValue(dataFile("mesdate.dll"));
+  m.ShutdownDate = common::ReadStateValue(common::dataFile("exd.ini"));
+  m.MessageTime = common::ReadStateValue(common::dataFile("mestime"));
+  m.MessageDate = common::ReadStateValue(common::dataFile("mesdate.dll"));
 
-  const rt::Variant alarmMode = ReadStateValue(dataFile("y"));
+  const rt::Variant alarmMode = common::ReadStateValue(common::dataFile("y"));
   if (alarmMode == 1)
     timers.Timer3.setEnabled(true);
   else if (alarmMode == 3)
     timers.Timer5.setEnabled(true);
 
-  m.AlarmTime = ReadStateValue(dataFile("timew"));
-  m.AlarmDate = ReadStateValue(dataFile("datew"));
-  m.AlarmNote = ReadStateValue(dataFile("tisw"));
-  m.AlarmSound = ReadStateValue(dataFile("soundw"));
+  m.AlarmTime = common::ReadStateValue(common::dataFile("timew"));
+  m.AlarmDate = common::ReadStateValue(common::dataFile("datew"));
+  m.AlarmNote = common::ReadStateValue(common::dataFile("tisw"));
+  m.AlarmSound = common::ReadStateValue(common::dataFile("soundw"));
 
-  m.ClockSwitch = ReadStateValue(dataFile("clock"));
+  m.ClockSwitch = common::ReadStateValue(common::dataFile("clock"));
   if (m.ClockSwitch == 1) app_.form<Dialog10>().Show();
 
-  m.TimeReportSwitch = ReadStateValue(dataFile("OnOff"));
+  m.TimeReportSwitch = common::ReadStateValue(common::dataFile("OnOff"));
   if (m.TimeReportSwitch == 2) {
     timers.Timer2.setEnabled(false);
     app_.form<Dialog3>().ReportsTime.setChecked(false);
@@ -121,7 +118,7 @@ void Dialog2::Timer3_Timer() {
 }
 
 void Dialog2::Timer2_Timer() {
-  const rt::Variant details = ReadStateValue(dataFile("F"));
+  const rt::Variant details = common::ReadStateValue(common::dataFile("F"));
   if (details == 1) {
     app_.form<Dialog5>().Show();
     Unload();
@@ -148,3 +145,5 @@ void Dialog2::Timer1_Timer() {
   Timer1.setEnabled(false);
   Unload();
 }
+
+}  // namespace doralune

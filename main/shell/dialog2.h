@@ -1,8 +1,9 @@
 #pragma once
 
 #include "main/doralune_program.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
+namespace doralune {
 // The splash window. Its load reads the settings into the settings mirror and
 // switches the polling timers from the stored switches; its timers fill the bar
 // and then lead on to the user-details window or close the splash.
@@ -33,3 +34,5 @@ class Dialog2 : public rt::Form {
 
   Doralune& app_;
 };
+
+}  // namespace doralune

@@ -12,10 +12,11 @@
 #include "main/schedule/form1.h"
 #include "main/shell/form2.h"
 #include "main/shell/general.h"
-#include "platform/cp1255.h"
-#include "platform/desktop.h"
-#include "platform/shell.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/shell.h"
+#include "platform/runtime/cp1255.h"
 
+namespace doralune {
 namespace {
 
 // Far right of any screen.
@@ -25,10 +26,10 @@ constexpr int kDesignTop = 7815;
 const QString kMachine = QStringLiteral("HKEY_LOCAL_MACHINE\\");
 const QString kMediaPlayer =
     QStringLiteral("C:\\Program Files\\Windows Media Player\\WMPLAYER.EXE");
-const QString kTimeReportSwitch = QStringLiteral("C:\\doralune\\OnOff");
+const QString kTimeReportSwitch = common::dataFile("OnOff");
 
 bool found(const rt::Variant& folder, const QString& file) {
-  return FileExists(folder.toText() + file);
+  return common::FileExists(folder.toText() + file);
 }
 
 }  // namespace
@@ -40,9 +41,9 @@ Dialog3::Dialog3(Doralune& app)
                 .startUpPosition = rt::StartUpPosition::Manual,
                 .borderStyle = rt::BorderStyle::FixedToolWindow,
                 .showInTaskbar = false,
-                .icon = artwork::productIcon()}),
+                .icon = common::artwork::productIcon()}),
       Image1(*this, "Image1", {.rect = {0, 0, 480, 480}},
-             {.picture = artwork::productIcon().pixmap(32)}),
+             {.picture = common::artwork::productIcon().pixmap(32)}),
       mpopupsys(*this, "mpopupsys", {.caption = "Pop1", .visible = false}),
       Menu123(*this, "Menu123", {.caption = "&תפריט ראשי", .parent = &mpopupsys}),
       l(*this, "l", {.caption = "-", .parent = &mpopupsys}),
@@ -147,7 +148,7 @@ void Dialog3::enableOutsidePrograms() {
         "productdir");
   });
   on([&] { Vb56.setEnabled(found(IdeFolder, "\\vb6.exe")); });
-  on([&] { WMP1.setEnabled(FileExists(kMediaPlayer)); });
+  on([&] { WMP1.setEnabled(common::FileExists(kMediaPlayer)); });
   on([&] { NetexFolder = General::RegGetString(kMachine + "SOFTWARE\\netex\\netex", "path"); });
   on([&] { Netex1.setEnabled(found(NetexFolder, "netex.exe")); });
 }
@@ -196,11 +197,11 @@ void Dialog3::ReportsTime_Click() {
     timers.Timer1.setEnabled(true);
     timers.Timer2.setEnabled(true);
     ReportsTime.setChecked(true);
-    WriteStateValue(kTimeReportSwitch, 1);
+    common::WriteStateValue(kTimeReportSwitch, 1);
   } else {
     timers.Timer2.setEnabled(false);
     ReportsTime.setChecked(false);
-    WriteStateValue(kTimeReportSwitch, 2);
+    common::WriteStateValue(kTimeReportSwitch, 2);
   }
 }
 
@@ -255,15 +256,15 @@ void Dialog3::WMP1_Click() {
 }
 
 void Dialog3::Homepage123_Click() {
-  OpenDocument(this, "Http://" + site::webHost() + "/doralune");
+  common::OpenDocument(this, "Http://" + common::site::webHost() + "/doralune");
 }
 
 void Dialog3::Supports1_Click() {
-  OpenDocument(this, site::supportSite());
+  common::OpenDocument(this, common::site::supportSite());
 }
 
 void Dialog3::About123_Click() {
-  app_.form<frmAbout>().Show();
+  app_.form<common::frmAbout>().Show();
 }
 
 void Dialog3::Exit123_Click() {
@@ -273,3 +274,5 @@ void Dialog3::Exit123_Click() {
   rt::Shell_NotifyIcon(rt::NIM_DELETE, app_.module1.TrayIconData);
   app_.End();
 }
+
+}  // namespace doralune

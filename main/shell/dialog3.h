@@ -1,8 +1,9 @@
 #pragma once
 
 #include "main/doralune_program.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
+namespace doralune {
 // The tray window, the program's start-up window: it owns the notification-area
 // icon and the tray menu, and stays out of sight.
 class Dialog3 : public rt::Form {
@@ -74,3 +75,5 @@ class Dialog3 : public rt::Form {
 
   Doralune& app_;
 };
+
+}  // namespace doralune

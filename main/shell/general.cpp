@@ -1,9 +1,10 @@
 #include "main/shell/general.h"
 
-#include "platform/cp1255.h"
-#include "platform/prompter.h"
-#include "platform/services.h"
+#include "platform/forms/prompter.h"
+#include "platform/runtime/cp1255.h"
+#include "platform/runtime/services.h"
 
+namespace doralune {
 namespace General {
 
 namespace {
@@ -90,3 +91,5 @@ void RegSetString(const QString& keyPath, const QString& valueName, const QStrin
 }
 
 }  // namespace General
+
+}  // namespace doralune

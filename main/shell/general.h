@@ -2,9 +2,10 @@
 
 #include <QString>
 
-#include "platform/registry.h"
-#include "platform/variant.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/variant.h"
 
+namespace doralune {
 // Registry values by key path: a root name, a backslash and the sub-key path,
 // such as HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion.
 namespace General {
@@ -25,3 +26,5 @@ void RegCreatePath(const QString& keyPath);
 void RegSetString(const QString& keyPath, const QString& valueName, const QString& text);
 
 }  // namespace General
+
+}  // namespace doralune

@@ -3,9 +3,10 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/shell.h"
-#include "platform/variant.h"
+#include "platform/desktop/shell.h"
+#include "platform/runtime/variant.h"
 
+namespace doralune {
 // The settings mirror: the program-wide values of the resident program, most of
 // them loaded from their state files at start-up.
 struct Module1 {
@@ -37,3 +38,5 @@ struct Module1 {
   rt::NotifyIconData TrayIconData;
   std::int32_t ProbeResult = 0;  // return code of the dial-up probe's last registry call
 };
+
+}  // namespace doralune

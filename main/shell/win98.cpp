@@ -2,6 +2,7 @@
 
 #include "main/shell/general.h"
 
+namespace doralune {
 namespace {
 
 const QString kNoticeKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Doralune");
@@ -49,3 +50,5 @@ void Win98::Check1_Click() {
 void Win98::Command1_Click() {
   Unload();
 }
+
+}  // namespace doralune

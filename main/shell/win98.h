@@ -1,8 +1,9 @@
 #pragma once
 
 #include "main/doralune_program.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
+namespace doralune {
 // The notice that the program works in its Windows 98 mode; the user may ask
 // not to see it again.
 class Win98 : public rt::Form {
@@ -23,3 +24,5 @@ class Win98 : public rt::Form {
 
   Doralune& app_;
 };
+
+}  // namespace doralune

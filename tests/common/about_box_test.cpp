@@ -7,6 +7,7 @@
 #include "common/frm_about_d.h"
 #include "common/site.h"
 
+namespace common {
 namespace {
 
 struct NamesCase {
@@ -104,7 +105,7 @@ TEST_F(AboutTest, LinkLabelsLookLikeLinksAndOpenTheirPages) {
       {about.Label5, site::productSite() + "/download.html"},
       {about.Label6, site::productSite() + "/inbye.html"},
   };
-  EXPECT_EQ(about.Label4.Caption(), QString::fromUtf8("אתר הבית : ") + site::supportSite());
+  EXPECT_EQ(about.Label4.Caption(), QString::fromUtf8("אתר הבית :") + site::supportSite());
   for (const Link& link : links) {
     SCOPED_TRACE(link.label.name().toStdString());
     EXPECT_EQ(link.label.ForeColor(), QColor(0, 0, 255));
@@ -119,3 +120,5 @@ TEST_F(AboutTest, LinkLabelsLookLikeLinksAndOpenTheirPages) {
 }
 
 }  // namespace
+
+}  // namespace common

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
+namespace common {
 // A program that is not the resident one, with the resident one's title and comments.
 class AboutTestProgram : public rt::Program {
  public:
@@ -41,3 +42,5 @@ class AboutTest : public ::testing::Test {
   Harness harness;
   AboutTestProgram program;
 };
+
+}  // namespace common

@@ -8,9 +8,10 @@
 
 #include "common/site.h"
 #include "harness.h"
-#include "platform/controls.h"
-#include "platform/web_browser.h"
+#include "platform/desktop/web_browser.h"
+#include "platform/forms/controls.h"
 
+namespace common {
 namespace {
 
 const QString kDialUpKey = "System\\CurrentControlSet\\Services\\RemoteAccess";
@@ -137,3 +138,5 @@ TEST_F(OnlinePage, AConnectionAlreadyUpLoadsThePageAtTheFirstTick) {
 }
 
 }  // namespace
+
+}  // namespace common

@@ -5,11 +5,12 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/filesystem.h"
-#include "platform/runtime_error.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/runtime_error.h"
 #include "runtime_errors.h"
 #include "tests/support/temp_root.h"
 
+namespace common {
 using rt::Variant;
 
 namespace {
@@ -207,3 +208,5 @@ TEST(FileExistsTest, NeverFailsWhenEveryNumberIsTaken) {
   fs.CloseAll();
   EXPECT_TRUE(FileExists("C:\\doralune\\mes.dll"));
 }
+
+}  // namespace common

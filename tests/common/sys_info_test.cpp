@@ -6,6 +6,7 @@
 #include "common/frm_about.h"
 #include "common/frm_about_d.h"
 
+namespace common {
 namespace {
 
 const QString kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -136,3 +137,5 @@ TEST_F(SysInfo, AToolThatCannotStartGivesTheMessageInTheCompactBoxToo) {
 }
 
 }  // namespace
+
+}  // namespace common

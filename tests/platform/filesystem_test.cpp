@@ -1,4 +1,4 @@
-#include "platform/filesystem.h"
+#include "platform/runtime/filesystem.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "runtime_errors.h"
 #include "tests/support/temp_root.h"
 

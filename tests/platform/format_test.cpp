@@ -1,8 +1,8 @@
-#include "platform/format.h"
+#include "platform/runtime/format.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "runtime_errors.h"
 
 namespace rt {

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 #include "tests/support/harness.h"
 
 namespace rt {

@@ -1,4 +1,4 @@
-#include "platform/qt_prompter.h"
+#include "platform/forms/qt_prompter.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/text_direction.h"
+#include "platform/forms/text_direction.h"
 
 namespace rt {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "platform/cp1255.h"
+#include "platform/runtime/cp1255.h"
 
 namespace rt {
 namespace {

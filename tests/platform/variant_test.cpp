@@ -1,8 +1,8 @@
-#include "platform/variant.h"
+#include "platform/runtime/variant.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "runtime_errors.h"
 
 namespace rt {

@@ -10,6 +10,7 @@ Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
   services.registry = &registry;
   services.desktop = &desktop;
   services.processExit = &exit;
+  services.random = &random;
   installed_ = std::make_unique<rt::ScopedServices>(services);
 }
 

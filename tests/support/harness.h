@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "platform/registry.h"
-#include "platform/services.h"
-#include "platform/virtual_time.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/services.h"
+#include "platform/runtime/virtual_time.h"
 #include "qt_printers.h"
 #include "recording_desktop.h"
 #include "scripted_prompter.h"
@@ -38,6 +39,8 @@ class Harness {
   RecordedExit exit;
   RecordingDesktop desktop;
   rt::Registry registry;
+  // A fresh program's generator; tests that need chosen draws install ScriptedDraws.
+  rt::Generator random;
 
  private:
   std::unique_ptr<rt::ScopedServices> installed_;

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 
 // Records what a program asks of the desktop; tray icons can be clicked.
 class RecordingDesktop : public rt::Desktop {

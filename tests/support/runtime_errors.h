@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 // The runtime error number a step raises; 0 when it raises none.
 template <class Step>

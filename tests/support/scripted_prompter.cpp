@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/menu.h"
+#include "platform/forms/menu.h"
 
 namespace {
 const char* kindName(ScriptedPrompter::Kind kind) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/prompter.h"
+#include "platform/forms/prompter.h"
 
 // Answers the program's dialogs from a script, in order. A dialog with no
 // answer left, or of another kind than the next answer, fails the test; so

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "platform/filesystem.h"
-#include "platform/services.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/services.h"
 
 // A fresh root for one test: a temporary folder holding drive C (and nothing else),
 // an rt::FileSystem on it installed as rt::files() for the helper's lifetime (the

@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+namespace doralune {
 FolderEvents::FolderEvents(const QString& nativeFolder)
     : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
   if (fd_ < 0) qFatal("FolderEvents: no inotify instance");
@@ -48,3 +49,5 @@ void FolderEvents::collect() {
     }
   }
 }
+
+}  // namespace doralune

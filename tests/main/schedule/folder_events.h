@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+namespace doralune {
 // What happens to the files of one folder, in the order the kernel saw it: which
 // files were opened (for reading or writing) and which were closed after a write.
 // It sees every open, also those that leave no trace on the disk, such as a test
@@ -27,3 +28,5 @@ class FolderEvents {
   QStringList opened_;
   QStringList written_;
 };
+
+}  // namespace doralune

@@ -12,6 +12,7 @@
 #include "main/doralune_program.h"
 #include "main/schedule/form1.h"
 
+namespace doralune {
 // The virtual clock starts on this day.
 inline const QString kToday = QStringLiteral("12-27-2026");
 
@@ -75,3 +76,5 @@ class Resident {
 };
 
 class Form1Test : public ::testing::Test, public Resident {};
+
+}  // namespace doralune

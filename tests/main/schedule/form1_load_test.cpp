@@ -8,6 +8,7 @@
 #include "main/schedule/dialog.h"
 #include "main/shell/dialog2.h"
 
+namespace doralune {
 namespace {
 
 // The files the program requires at start-up, in the order it must test them.
@@ -205,3 +206,5 @@ TEST_F(Form1Test, TheHiddenButtonsShowTheTimeReportAndHideTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace doralune

@@ -5,6 +5,7 @@
 #include "main/schedule/dialog19.h"
 #include "main/schedule/dialog23.h"
 
+namespace doralune {
 namespace {
 
 // Start-up settles by 09:00:02; every trigger here is set for 09:00:10 today.
@@ -174,3 +175,5 @@ TEST(Form1Triggers, AScheduledProgramThatCannotStartIsReportedAndTheProgramGoesO
 }
 
 }  // namespace
+
+}  // namespace doralune

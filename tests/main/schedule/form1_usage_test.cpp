@@ -4,6 +4,7 @@
 #include "form1_fixture.h"
 #include "main/schedule/dialog.h"
 
+namespace doralune {
 namespace {
 
 class Form1Usage : public Form1Test {
@@ -147,3 +148,5 @@ TEST_F(Form1Usage, TheTimeReportOpensAtMinutes20And40And59InTurn) {
 }
 
 }  // namespace
+
+}  // namespace doralune

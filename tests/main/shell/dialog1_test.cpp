@@ -7,6 +7,7 @@
 #include "harness.h"
 #include "main/doralune_program.h"
 
+namespace doralune {
 namespace {
 
 TEST(Banner, ShowsTheLocalPageOrTheViewersOwnErrorPage) {
@@ -35,3 +36,5 @@ TEST(Banner, ShowsTheLocalPageOrTheViewersOwnErrorPage) {
 }
 
 }  // namespace
+
+}  // namespace doralune

@@ -5,6 +5,7 @@
 #include "harness.h"
 #include "main/doralune_program.h"
 
+namespace doralune {
 namespace {
 
 const QString kVersionKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
@@ -84,3 +85,5 @@ TEST_F(RegistryPaths, SetStoresOnlyIntoAnExistingKeyAndReadsBackTheSameText) {
 }
 
 }  // namespace
+
+}  // namespace doralune

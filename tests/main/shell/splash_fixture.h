@@ -14,6 +14,7 @@
 #include "main/shell/dialog2.h"
 #include "main/shell/dialog3.h"
 
+namespace doralune {
 namespace splash {
 
 inline const QString kVersionKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
@@ -79,3 +80,5 @@ class SplashRun {
 };
 
 class SplashTest : public ::testing::Test, public SplashRun {};
+
+}  // namespace doralune

@@ -6,6 +6,7 @@
 #include "main/shell/win98.h"
 #include "splash_fixture.h"
 
+namespace doralune {
 namespace {
 
 using splash::number;
@@ -264,3 +265,5 @@ TEST_P(SplashFailure, EndsTheStartUpLoadThereAndOnlyTheStepsBeforeItAreDone) {
 INSTANTIATE_TEST_SUITE_P(, SplashFailure, ::testing::ValuesIn(failures()));
 
 }  // namespace
+
+}  // namespace doralune

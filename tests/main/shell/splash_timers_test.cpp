@@ -6,6 +6,7 @@
 #include "main/shell/win98.h"
 #include "splash_fixture.h"
 
+namespace doralune {
 namespace {
 
 using splash::number;
@@ -173,3 +174,5 @@ TEST_F(SplashTest, ASecondLoadFailingLaterKeepsWhatItReadBeforeTheFailure) {
 }
 
 }  // namespace
+
+}  // namespace doralune

@@ -7,6 +7,7 @@
 #include "main/shell/dialog2.h"
 #include "main/shell/dialog3.h"
 
+namespace doralune {
 namespace {
 
 TEST(StartUp, AfterTheInstallerTheProgramShowsItsSplashAddsItsIconAndStaysResident) {
@@ -45,3 +46,5 @@ TEST(StartUp, AMissingGameEndsTheStartAndLeavesTheIconForTheDesktop) {
 }
 
 }  // namespace
+
+}  // namespace doralune

@@ -9,8 +9,9 @@
 #include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/shell/dialog3.h"
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 
+namespace doralune {
 // Where the outside programs of the tray menu live on a machine that has them.
 namespace outside {
 inline const QString kOfficeKey = "SOFTWARE\\Microsoft\\Office\\9.0\\Common\\InstallRoot";
@@ -87,3 +88,5 @@ class TrayTest : public ::testing::Test {
   Harness harness;
   Doralune program;
 };
+
+}  // namespace doralune

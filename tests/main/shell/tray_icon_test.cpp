@@ -4,6 +4,7 @@
 #include "main/schedule/form1.h"
 #include "tray_fixture.h"
 
+namespace doralune {
 namespace {
 
 class TrayIcon : public TrayTest {
@@ -151,3 +152,5 @@ TEST_F(TimeReportItem, ClickActsFromTheMarkEvenWhenAnotherSwitchChangedTheReport
 }
 
 }  // namespace
+
+}  // namespace doralune

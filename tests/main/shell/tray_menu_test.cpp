@@ -6,6 +6,7 @@
 #include "main/shell/form2.h"
 #include "tray_fixture.h"
 
+namespace doralune {
 namespace {
 
 using namespace outside;
@@ -187,8 +188,10 @@ TEST_F(TrayMenu, MainMenuAndAboutItemsShowTheirWindows) {
   pick("Menu123");
   EXPECT_TRUE(isShown<Form2>());
   pick("About123");
-  EXPECT_TRUE(isShown<frmAbout>());
+  EXPECT_TRUE(isShown<common::frmAbout>());
   EXPECT_FALSE(program.hasEnded());
 }
 
 }  // namespace
+
+}  // namespace doralune

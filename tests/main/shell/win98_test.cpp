@@ -8,6 +8,7 @@
 #include "main/doralune_program.h"
 #include "main/shell/general.h"
 
+namespace doralune {
 namespace {
 
 const QString kFlagPath = "HKEY_LOCAL_MACHINE\\Doralune";
@@ -106,3 +107,5 @@ TEST_F(NoticeTest, TheButtonClosesTheNotice) {
 }
 
 }  // namespace
+
+}  // namespace doralune

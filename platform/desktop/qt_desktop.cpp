@@ -1,0 +1,62 @@
+#include "platform/desktop/qt_desktop.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSystemTrayIcon>
+#include <cstdio>
+
+namespace rt {
+
+QtDesktop::~QtDesktop() {
+  qDeleteAll(icons_);
+}
+
+bool QtDesktop::startProgram(const QString& nativePath) {
+  return QProcess::startDetached(nativePath, {}, QFileInfo(nativePath).absolutePath());
+}
+
+void QtDesktop::openDocument(const QUrl& document) {
+  QDesktopServices::openUrl(document);
+}
+
+bool QtDesktop::addTrayIcon(int id, const QIcon& icon, const QString& tip, TrayCallback callback) {
+  if (icons_.contains(id)) return false;
+  if (!QSystemTrayIcon::isSystemTrayAvailable() && !toldNoTray_) {
+    // The program lives on without a visible icon.
+    toldNoTray_ = true;
+    std::fprintf(stderr,
+                 "doralune: this desktop has no notification area; the icon is not shown\n");
+  }
+  auto* tray = new QSystemTrayIcon(icon);
+  tray->setToolTip(tip);
+  QObject::connect(tray, &QSystemTrayIcon::activated, tray,
+                   [callback](QSystemTrayIcon::ActivationReason reason) {
+                     switch (reason) {
+                       case QSystemTrayIcon::Trigger:
+                         callback(Desktop::kLeftButtonUp);
+                         break;
+                       case QSystemTrayIcon::DoubleClick:
+                         callback(Desktop::kLeftDoubleClick);
+                         break;
+                       case QSystemTrayIcon::Context:
+                         callback(Desktop::kRightButtonUp);
+                         break;
+                       default:
+                         break;
+                     }
+                   });
+  icons_.insert(id, tray);
+  tray->show();
+  return true;
+}
+
+bool QtDesktop::removeTrayIcon(int id) {
+  QSystemTrayIcon* tray = icons_.take(id);
+  if (!tray) return false;
+  tray->hide();
+  tray->deleteLater();
+  return true;
+}
+
+}  // namespace rt

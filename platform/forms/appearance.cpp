@@ -1,0 +1,23 @@
+#include "platform/forms/appearance.h"
+
+#include <QWidget>
+
+namespace rt {
+
+void applyAppearance(QWidget* widget, const Appearance& appearance) {
+  if (appearance.font) widget->setFont(makeFont(*appearance.font));
+  QPalette palette = widget->palette();
+  if (appearance.foreColor.isValid()) {
+    palette.setColor(QPalette::WindowText, appearance.foreColor);
+    palette.setColor(QPalette::Text, appearance.foreColor);
+    palette.setColor(QPalette::ButtonText, appearance.foreColor);
+  }
+  if (appearance.backColor.isValid()) {
+    palette.setColor(QPalette::Window, appearance.backColor);
+    palette.setColor(QPalette::Base, appearance.backColor);
+    palette.setColor(QPalette::Button, appearance.backColor);
+  }
+  widget->setPalette(palette);
+}
+
+}  // namespace rt

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "platform/forms/fonts.h"
+#include "platform/forms/geometry.h"
+
+class QMenuBar;
+
+namespace rt {
+
+class Control;
+class MenuItem;
+class Program;
+class Form;
+
+enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow };
+enum class StartUpPosition { Manual, CenterScreen, WindowsDefault };
+enum class WindowState { Normal, Minimized, Maximized };
+enum class UnloadMode { FormControlMenu = 0, FormCode = 1 };
+enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// The top-level widget of a loaded window: an optional menu bar above a client
+// area in which the controls lie at their design positions.
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  FormWindow(Form& form, QWidget* clientArea);
+  QWidget* clientArea() const { return clientArea_; }
+  QMenuBar* menuBar();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  Form& form_;
+  QWidget* clientArea_;
+  QMenuBar* menuBar_ = nullptr;
+};
+
+// A window of a program. One instance per class lives for the whole run; its
+// variables keep their values across unloads, its controls do not.
+class Form {
+ public:
+  struct Design {
+    QString caption;
+    Rect client;  // position of the window and size of its client area
+    StartUpPosition startUpPosition = StartUpPosition::WindowsDefault;
+    BorderStyle borderStyle = BorderStyle::Sizable;
+    bool showInTaskbar = true;
+    bool rightToLeft = false;
+    FontSpec font;
+    QColor backColor;
+    QIcon icon;
+  };
+
+  Form(Program& program, QString name, Design design);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  Program& program() const { return program_; }
+  const QString& name() const { return name_; }
+  bool isLoaded() const { return loaded_; }
+  // Changes at every unload: a handler can tell that its window went away.
+  quint64 loadGeneration() const { return generation_; }
+
+  void Load();
+  void Show();
+  void Hide();
+  void Unload();
+  bool Visible();
+  void setVisible(bool visible);
+  QString Caption();
+  void setCaption(const QString& caption);
+  bool RightToLeft();
+  void setRightToLeft(bool rightToLeft);
+  bool Enabled();
+  void setEnabled(bool enabled);
+  WindowState windowState();
+  void setWindowState(WindowState state);
+  int Left();
+  int Top();
+  void Move(int left, int top);
+  QIcon Icon();
+  void Refresh();
+  // Opens a top-level menu of this window as a popup; runs the chosen item.
+  void PopupMenu(MenuItem& menu);
+
+  // A mouse-move message sent to the window from outside, as the notification
+  // area does.
+  void postMouseMove(int button, int shift, int x, int y);
+
+  // The live top-level widget; loads the window.
+  FormWindow* window();
+  const std::vector<Control*>& controls() const { return controls_; }
+  bool rightToLeftNow() const { return rightToLeft_; }
+
+ protected:
+  virtual void Form_Load() {}
+  virtual void Form_QueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
+  virtual void Form_Unload(bool& /*cancel*/) {}
+  virtual void Form_Resize() {}
+  virtual void Form_MouseDown(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void Form_MouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+
+ private:
+  friend class Control;
+  friend class FormWindow;
+  friend class ClientArea;
+  void add(Control* control);
+  void build();
+  void unloadFrom(UnloadMode mode);
+  void focusFirstControl();
+
+  Program& program_;
+  QString name_;
+  Design design_;
+  std::vector<Control*> controls_;
+  QPointer<FormWindow> window_;
+  bool loaded_ = false;
+  quint64 generation_ = 0;
+  QString caption_;
+  bool rightToLeft_ = false;
+  bool enabled_ = true;
+  bool positioned_ = false;
+};
+
+}  // namespace rt

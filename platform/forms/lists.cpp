@@ -1,0 +1,135 @@
+#include "platform/forms/lists.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/forms/text_direction.h"
+#include "platform/runtime/runtime_error.h"
+
+namespace rt {
+
+ListControl::ListControl(Form& form, QString name, Common common, Design design)
+    : DesignedControl(form, std::move(name), common, design) {}
+
+void ListControl::resetOwnDesign() {
+  DesignedControl::resetOwnDesign();
+  index_ = -1;
+}
+
+void ListControl::AddItem(const QString& item) {
+  touch();
+  current_.items.append(item);
+  showItems();
+}
+
+void ListControl::Clear() {
+  touch();
+  current_.items.clear();
+  index_ = -1;
+  showItems();
+}
+
+QString ListControl::List(int index) const {
+  touch();
+  return index >= 0 && index < current_.items.size() ? current_.items[index] : QString();
+}
+
+int ListControl::ListCount() const {
+  touch();
+  return int(current_.items.size());
+}
+
+int ListControl::ListIndex() const {
+  touch();
+  return index_;
+}
+
+void ListControl::setListIndex(int index) {
+  touch();
+  if (index < -1 || index >= current_.items.size()) raise(Err::InvalidCall);
+  index_ = index;
+  showSelection();
+  if (index >= 0) raiseEvent(onClick);
+}
+
+QString ListControl::Text() const {
+  touch();
+  if (index_ >= 0) return current_.items[index_];
+  return current_.text;
+}
+
+void ListControl::choose(int index) {
+  touch();
+  if (index < 0 || index >= current_.items.size()) return;
+  picked(index);
+}
+
+void ListControl::picked(int index) {
+  index_ = index;
+  showSelection();
+  fire(onClick);
+}
+
+ListBox::ListBox(Form& form, QString name, Common common, Design design)
+    : ListControl(form, std::move(name), common, std::move(design)) {}
+
+QWidget* ListBox::createWidget(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  applyAppearance(list, current_.look);
+  QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
+    if (live() == list && row >= 0 && row != index_) picked(row);
+  });
+  return list;
+}
+
+void ListBox::showItems() {
+  auto* list = static_cast<QListWidget*>(live());
+  if (!list) return;
+  QSignalBlocker quiet(list);
+  list->clear();
+  for (const QString& item : current_.items) list->addItem(directed(item, direction()));
+  list->setCurrentRow(index_);
+}
+
+void ListBox::showSelection() {
+  if (auto* list = static_cast<QListWidget*>(live())) {
+    QSignalBlocker quiet(list);
+    list->setCurrentRow(index_);
+  }
+}
+
+ComboBox::ComboBox(Form& form, QString name, Common common, Design design)
+    : ListControl(form, std::move(name), common, std::move(design)) {}
+
+QWidget* ComboBox::createWidget(QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  applyAppearance(combo, current_.look);
+  combo->setEditable(current_.editable);
+  QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int row) {
+    if (live() == combo && row >= 0) picked(row);
+  });
+  return combo;
+}
+
+void ComboBox::showItems() {
+  auto* combo = static_cast<QComboBox*>(live());
+  if (!combo) return;
+  QSignalBlocker quiet(combo);
+  combo->clear();
+  for (const QString& item : current_.items) combo->addItem(directed(item, direction()));
+  combo->setPlaceholderText(directed(current_.text, direction()));
+  showSelection();
+}
+
+void ComboBox::showSelection() {
+  auto* combo = static_cast<QComboBox*>(live());
+  if (!combo) return;
+  QSignalBlocker quiet(combo);
+  combo->setCurrentIndex(index_);
+  // A line edit takes its direction from the text unless told by a mark.
+  if (index_ < 0 && combo->lineEdit())
+    combo->lineEdit()->setText(directed(current_.text, direction()));
+}
+
+}  // namespace rt

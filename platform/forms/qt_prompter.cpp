@@ -1,0 +1,96 @@
+#include "platform/forms/qt_prompter.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/text_direction.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/services.h"
+
+namespace rt {
+
+namespace {
+
+QMessageBox::Icon iconOf(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Critical:
+      return QMessageBox::Critical;
+    case MsgIcon::Question:
+      return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MsgIcon::Information:
+      return QMessageBox::Information;
+    case MsgIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgResult QtPrompter::message(const MessageRequest& request) {
+  Qt::LayoutDirection direction = request.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+  QMessageBox box(iconOf(request.icon), directed(request.title, direction),
+                  directed(request.text, direction), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setLayoutDirection(direction);
+  box.setTextFormat(Qt::PlainText);
+  switch (request.buttons) {
+    case MsgButtons::OK:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MsgButtons::OKCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case MsgButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Cancel:
+      return MsgResult::Cancel;
+    case QMessageBox::Yes:
+      return MsgResult::Yes;
+    case QMessageBox::No:
+      return MsgResult::No;
+    default:
+      return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
+  }
+}
+
+std::optional<QString> QtPrompter::input(const InputRequest& request) {
+  bool ok = false;
+  QString text = QInputDialog::getText(QApplication::activeWindow(), request.title,
+                                       directed(request.prompt, Qt::LeftToRight), QLineEdit::Normal,
+                                       request.defaultText, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+std::optional<QString> QtPrompter::openFile(const FileRequest& request) {
+  QString folder =
+      request.initialFolder.isEmpty() ? QString() : files().nativePath(request.initialFolder);
+  QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, folder,
+                                                request.filter);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+MenuItem* QtPrompter::popup(Form& owner, MenuItem& menu) {
+  QMenu shown(owner.window());
+  std::vector<std::pair<QAction*, MenuItem*>> actions;
+  menu.populate(&shown, actions);
+  QAction* chosen = shown.exec(QCursor::pos());
+  for (auto& [action, item] : actions)
+    if (action == chosen) return item;
+  return nullptr;
+}
+
+}  // namespace rt

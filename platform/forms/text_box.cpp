@@ -1,0 +1,164 @@
+#include "platform/forms/text_box.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace rt {
+
+namespace {
+
+// A plain-text editor takes its paragraph direction from the option we give it,
+// not from the first strong character as a line edit would.
+class TextEditor : public QPlainTextEdit {
+ public:
+  TextEditor(QWidget* parent, bool multiLine, Event click)
+      : QPlainTextEdit(parent), multiLine_(multiLine), click_(std::move(click)) {
+    setTabChangesFocus(true);
+    if (!multiLine_) {
+      setLineWrapMode(QPlainTextEdit::NoWrap);
+      setWordWrapMode(QTextOption::NoWrap);
+      setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      document()->setDocumentMargin(1);
+    }
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!multiLine_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+      event->ignore();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (multiLine_) return QPlainTextEdit::insertFromMimeData(source);
+    QString text = source->text();
+    text.replace(u'\n', u' ').remove(u'\r');
+    insertPlainText(text);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    click_();
+  }
+
+ private:
+  bool multiLine_;
+  Event click_;
+};
+
+QString toWidget(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+TextBox::TextBox(Form& form, QString name, Common common, Design design)
+    : DesignedControl(form, std::move(name), common, design) {
+  current_.text = limited(current_.text);
+  design_.text = current_.text;
+}
+
+QString TextBox::limited(const QString& text) const {
+  return current_.maxLength > 0 ? text.left(current_.maxLength) : text;
+}
+
+QWidget* TextBox::createWidget(QWidget* parent) {
+  auto* editor = new TextEditor(parent, current_.multiLine, [this] { fire(onClick); });
+  applyAppearance(editor, current_.look);
+  if (!current_.border) editor->setFrameShape(QFrame::NoFrame);
+  if (current_.multiLine && !current_.scrollBars) {
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  editor->setReadOnly(current_.locked);
+  QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this, editor] {
+    if (live() == editor) edited();
+  });
+  return editor;
+}
+
+void TextBox::applyDirection() {
+  show();
+}
+
+void TextBox::show() {
+  auto* editor = static_cast<QPlainTextEdit*>(live());
+  if (!editor) return;
+  QSignalBlocker quiet(editor);
+  QTextOption option = editor->document()->defaultTextOption();
+  option.setTextDirection(direction());
+  option.setAlignment(QStyle::visualAlignment(direction(), current_.alignment));
+  editor->document()->setDefaultTextOption(option);
+  if (editor->toPlainText() != toWidget(current_.text))
+    editor->setPlainText(toWidget(current_.text));
+}
+
+void TextBox::edited() {
+  auto* editor = static_cast<QPlainTextEdit*>(live());
+  QString typed = editor->toPlainText();
+  if (current_.multiLine) typed.replace(u'\n', QStringLiteral("\r\n"));
+  if (current_.maxLength > 0 && typed.size() > current_.maxLength) {
+    // Keystrokes beyond the maximum length are refused.
+    QTextCursor cursor = editor->textCursor();
+    int position = cursor.position();
+    show();
+    cursor = editor->textCursor();
+    cursor.setPosition(std::min<int>(position - 1, editor->toPlainText().size()));
+    editor->setTextCursor(cursor);
+    return;
+  }
+  if (typed == current_.text) return;
+  current_.text = typed;
+  fire(onChange);
+}
+
+QString TextBox::Text() const {
+  touch();
+  return current_.text;
+}
+
+void TextBox::setText(const QString& text) {
+  touch();
+  QString next = limited(text);
+  if (next == current_.text) return;
+  current_.text = next;
+  show();
+  raiseEvent(onChange);
+}
+
+bool TextBox::Locked() const {
+  touch();
+  return current_.locked;
+}
+
+void TextBox::setLocked(bool locked) {
+  touch();
+  current_.locked = locked;
+  if (auto* editor = static_cast<QPlainTextEdit*>(live())) editor->setReadOnly(locked);
+}
+
+QColor TextBox::BackColor() const {
+  touch();
+  return current_.look.backColor;
+}
+
+void TextBox::setBackColor(const QColor& color) {
+  touch();
+  current_.look.backColor = color;
+  if (QWidget* editor = live()) applyAppearance(editor, current_.look);
+}
+
+void TextBox::type(const QString& text) {
+  auto* editor = static_cast<QPlainTextEdit*>(widget());
+  for (QChar c : text) {
+    editor->moveCursor(QTextCursor::End);
+    editor->insertPlainText(QString(c));
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,401 @@
+#include "platform/runtime/filesystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+
+#include "platform/runtime/cp1255.h"
+#include "platform/runtime/runtime_error.h"
+
+namespace rt {
+
+struct FileSystem::Channel {
+  std::unique_ptr<QFile> file;
+  OpenMode mode;
+  QString identity;  // the file's canonical native path, to find a second opening
+};
+
+struct FileSystem::Resolved {
+  QString native;
+  bool badName = false;  // a name Windows refuses
+};
+
+namespace {
+
+constexpr int kHighestFreeFile = 255;
+constexpr int kHighestFileNumber = 511;
+
+// A Windows path taken apart: drive letter (lower case) and the folder names below
+// the drive's root, "." and ".." already resolved.
+struct WindowsPath {
+  QChar drive = u'c';
+  QStringList parts;
+};
+
+bool isAsciiLetter(QChar c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+void appendParts(QStringList& parts, const QString& text) {
+  for (const QString& part : text.split(u'\\', Qt::SkipEmptyParts)) {
+    if (part == u".") continue;
+    if (part == u"..") {
+      if (!parts.isEmpty()) parts.removeLast();
+      continue;
+    }
+    parts.append(part);
+  }
+}
+
+// `path` taken against the current folder `current`, the way Windows completes a
+// path that lacks its drive or its root.
+WindowsPath parseWindowsPath(const QString& path, const WindowsPath& current) {
+  QString text = path;
+  text.replace(u'/', u'\\');
+  WindowsPath result;
+  if (text.size() >= 2 && text[1] == u':' && isAsciiLetter(text[0])) {
+    result.drive = text[0].toLower();
+    QString rest = text.mid(2);
+    // "D:file" is relative to the current folder of drive D; only the current drive
+    // keeps one, every other drive starts at its root.
+    if (!rest.startsWith(u'\\') && result.drive == current.drive) result.parts = current.parts;
+    appendParts(result.parts, rest);
+  } else if (text.startsWith(u'\\')) {
+    result.drive = current.drive;
+    appendParts(result.parts, text);
+  } else {
+    result = current;
+    appendParts(result.parts, text);
+  }
+  return result;
+}
+
+WindowsPath currentOf(const QString& currentFolder) {
+  return parseWindowsPath(currentFolder, WindowsPath{});
+}
+
+bool badWindowsName(const QString& name) {
+  for (QChar c : name) {
+    if (c.unicode() < 0x20) return true;
+    switch (c.unicode()) {
+      case u'<':
+      case u'>':
+      case u':':
+      case u'"':
+      case u'|':
+      case u'?':
+      case u'*':
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+// The entry of `folder` that `name` names case-blind: the exact spelling when it
+// exists, else the first case-blind match in code-unit order, else `name` itself.
+QString matchEntry(const QString& folder, const QString& name) {
+  QDir dir(folder);
+  if (!dir.exists()) return name;
+  QStringList entries = dir.entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+  std::sort(entries.begin(), entries.end());
+  const QString* blind = nullptr;
+  for (const QString& entry : entries) {
+    if (entry == name) return entry;
+    if (!blind && entry.compare(name, Qt::CaseInsensitive) == 0) blind = &entry;
+  }
+  return blind ? *blind : name;
+}
+
+QString identityOf(const QString& native) {
+  QFileInfo info(native);
+  QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+[[noreturn]] void raiseWriteFailure(int savedErrno) {
+  raise(savedErrno == ENOSPC ? Err::DiskFull : Err::DeviceIO);
+}
+
+void writeAll(QFile& file, const QByteArray& bytes) {
+  errno = 0;
+  if (file.write(bytes) != bytes.size()) raiseWriteFailure(errno);
+  if (!file.flush()) raiseWriteFailure(errno);
+}
+
+bool peekByte(QIODevice& device, char* byte) {
+  return device.peek(byte, 1) == 1;
+}
+
+void skipByte(QIODevice& device) {
+  char ignored;
+  device.getChar(&ignored);
+}
+
+// After a field: the comma, or the line end (CR LF, CR or LF), is consumed.
+void consumeDelimiter(QIODevice& device) {
+  char c;
+  if (!peekByte(device, &c)) return;
+  if (c == ',') {
+    skipByte(device);
+  } else if (c == '\r') {
+    skipByte(device);
+    if (peekByte(device, &c) && c == '\n') skipByte(device);
+  } else if (c == '\n') {
+    skipByte(device);
+  }
+}
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+QByteArray writeForm(const Variant& value) {
+  switch (value.type()) {
+    case Variant::Type::Empty:
+      return {};
+    case Variant::Type::Integer:
+    case Variant::Type::Long:
+    case Variant::Type::Single:
+    case Variant::Type::Double:
+      return value.toText().toLatin1();
+    case Variant::Type::Boolean:
+      return value.toDouble() != 0 ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#");
+    case Variant::Type::String:
+      return '"' + encodeCp1255(value.toText()) + '"';
+  }
+  return {};
+}
+
+Variant unquotedValue(const QByteArray& raw) {
+  QByteArray field = raw;
+  while (!field.isEmpty() && isBlank(field.back())) field.chop(1);
+  while (!field.isEmpty() && isBlank(field.front())) field.remove(0, 1);
+  if (field.isEmpty()) return {};
+  if (field.compare("#TRUE#", Qt::CaseInsensitive) == 0) return Variant(true);
+  if (field.compare("#FALSE#", Qt::CaseInsensitive) == 0) return Variant(false);
+  QString text = decodeCp1255(field);
+  double number;
+  if (!parseNumber(text, &number)) return Variant(text);
+  if (number == std::floor(number)) {
+    if (number >= -32768 && number <= 32767) return Variant(int16_t(number));
+    if (number >= -2147483648.0 && number <= 2147483647.0) return Variant(int32_t(number));
+  }
+  return Variant(number);
+}
+
+}  // namespace
+
+FileSystem::FileSystem(QString root) : root_(QDir::cleanPath(root)), currentFolder_("C:\\") {
+  // Drive C is always there, as on the machine the programs were written for.
+  QString driveC = nativePath(QStringLiteral("C:\\"));
+  if (!QFileInfo(driveC).isDir()) QDir().mkpath(driveC);
+}
+
+FileSystem::~FileSystem() {
+  CloseAll();
+}
+
+QString FileSystem::defaultRoot() {
+  QString fromEnvironment = qEnvironmentVariable("DORALUNE_ROOT");
+  if (!fromEnvironment.isEmpty()) return fromEnvironment;
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/doralune");
+}
+
+FileSystem::Resolved FileSystem::resolve(const QString& path) const {
+  Resolved result;
+  if (path.isEmpty()) return result;
+  if (path.startsWith(u'/')) {
+    result.native = path;
+    return result;
+  }
+  WindowsPath windows = parseWindowsPath(path, currentOf(currentFolder_));
+  QString native = root_ + u'/' + matchEntry(root_, QString(windows.drive));
+  for (const QString& part : windows.parts) {
+    if (badWindowsName(part)) result.badName = true;
+    native += u'/' + matchEntry(native, part);
+  }
+  result.native = native;
+  return result;
+}
+
+QString FileSystem::nativePath(const QString& path) const {
+  return resolve(path).native;
+}
+
+void FileSystem::setCurrentFolder(const QString& windowsPath) {
+  WindowsPath folder = parseWindowsPath(windowsPath, currentOf(currentFolder_));
+  QString text = QString(folder.drive.toUpper()) + QStringLiteral(":\\") + folder.parts.join(u'\\');
+  currentFolder_ = text;
+}
+
+int FileSystem::FreeFile() const {
+  for (int number = 1; number <= kHighestFreeFile; ++number)
+    if (!channels_.count(number)) return number;
+  raise(Err::TooManyFiles);
+}
+
+FileSystem::Channel& FileSystem::channel(int number) const {
+  auto found = channels_.find(number);
+  if (found == channels_.end()) raise(Err::BadFileNameOrNumber);
+  return *found->second;
+}
+
+void FileSystem::Open(const QString& path, OpenMode mode, int number) {
+  if (number < 1 || number > kHighestFileNumber) raise(Err::BadFileNameOrNumber);
+  if (channels_.count(number)) raise(Err::FileAlreadyOpen);
+  if (path.isEmpty()) raise(Err::PathFileAccess);
+  Resolved resolved = resolve(path);
+  if (resolved.badName) raise(Err::BadFileNameOrNumber);
+
+  QFileInfo info(resolved.native);
+  if (!QFileInfo(info.absolutePath()).isDir()) raise(Err::PathNotFound);
+  if (info.isDir()) raise(Err::PathFileAccess);
+  if (mode == OpenMode::Input && !info.exists()) raise(Err::FileNotFound);
+
+  QString identity = identityOf(resolved.native);
+  for (const auto& [other, open] : channels_)
+    if (open->identity == identity && (mode == OpenMode::Output || open->mode == OpenMode::Output))
+      raise(Err::FileAlreadyOpen);
+
+  auto file = std::make_unique<QFile>(resolved.native);
+  bool opened = false;
+  switch (mode) {
+    case OpenMode::Input:
+      opened = file->open(QIODevice::ReadOnly);
+      break;
+    case OpenMode::Output:
+      opened = file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+      break;
+    case OpenMode::Binary:
+      opened =
+          file->open(QIODevice::ReadWrite) || (info.exists() && file->open(QIODevice::ReadOnly));
+      break;
+  }
+  if (!opened) raise(Err::PathFileAccess);
+  auto entry = std::make_unique<Channel>();
+  entry->file = std::move(file);
+  entry->mode = mode;
+  entry->identity = identityOf(resolved.native);  // the file exists now
+  channels_[number] = std::move(entry);
+}
+
+void FileSystem::Close(int number) {
+  auto found = channels_.find(number);
+  if (found == channels_.end()) return;
+  std::unique_ptr<Channel> closing = std::move(found->second);
+  channels_.erase(found);
+  closing->file->close();
+}
+
+void FileSystem::CloseAll() {
+  while (!channels_.empty()) Close(channels_.begin()->first);
+}
+
+void FileSystem::Write(int number, const Variant& value) {
+  Channel& open = channel(number);
+  if (open.mode != OpenMode::Output) raise(Err::BadFileMode);
+  writeAll(*open.file, writeForm(value) + QByteArrayLiteral("\r\n"));
+}
+
+Variant FileSystem::Input(int number) {
+  Channel& open = channel(number);
+  if (open.mode == OpenMode::Output) raise(Err::BadFileMode);
+  QFile& file = *open.file;
+  char c;
+  if (!peekByte(file, &c)) raise(Err::InputPastEndOfFile);
+  while (peekByte(file, &c) && isBlank(c)) skipByte(file);
+  if (!peekByte(file, &c)) return {};
+
+  if (c == '"') {
+    skipByte(file);
+    QByteArray text;
+    while (file.getChar(&c) && c != '"') text.append(c);
+    // Whatever stands between the closing quote and the next delimiter is dropped.
+    while (peekByte(file, &c) && c != ',' && c != '\r' && c != '\n') skipByte(file);
+    consumeDelimiter(file);
+    return Variant(decodeCp1255(text));
+  }
+
+  QByteArray raw;
+  while (peekByte(file, &c) && c != ',' && c != '\r' && c != '\n') {
+    raw.append(c);
+    skipByte(file);
+  }
+  consumeDelimiter(file);
+  return unquotedValue(raw);
+}
+
+bool FileSystem::Eof(int number) const {
+  return channel(number).file->atEnd();
+}
+
+void FileSystem::Put(int number, qint64 position, const QByteArray& bytes) {
+  Channel& open = channel(number);
+  if (open.mode != OpenMode::Binary) raise(Err::BadFileMode);
+  if (position < 1) raise(Err::BadRecordNumber);
+  QFile& file = *open.file;
+  if (!file.isWritable()) raise(Err::PathFileAccess);
+  errno = 0;
+  if (position - 1 > file.size() && !file.resize(position - 1)) raiseWriteFailure(errno);
+  if (!file.seek(position - 1)) raiseWriteFailure(errno);
+  writeAll(file, bytes);
+}
+
+void FileSystem::Put(int number, const QByteArray& bytes) {
+  Channel& open = channel(number);
+  if (open.mode != OpenMode::Binary) raise(Err::BadFileMode);
+  Put(number, open.file->pos() + 1, bytes);
+}
+
+QByteArray FileSystem::Get(int number, qint64 position, qint64 count) {
+  Channel& open = channel(number);
+  if (open.mode != OpenMode::Binary) raise(Err::BadFileMode);
+  if (position < 1) raise(Err::BadRecordNumber);
+  QFile& file = *open.file;
+  if (position - 1 >= file.size() || count <= 0) {
+    file.seek(std::min(position - 1, file.size()));
+    return {};
+  }
+  if (!file.seek(position - 1)) raise(Err::DeviceIO);
+  return file.read(count);
+}
+
+qint64 FileSystem::FileLen(const QString& path) const {
+  if (path.isEmpty()) raise(Err::FileNotFound);
+  Resolved resolved = resolve(path);
+  if (resolved.badName) raise(Err::BadFileNameOrNumber);
+  QFileInfo info(resolved.native);
+  if (!info.isFile()) raise(Err::FileNotFound);
+  return info.size();
+}
+
+void FileSystem::Kill(const QString& path) {
+  if (path.isEmpty()) raise(Err::FileNotFound);
+  Resolved resolved = resolve(path);
+  if (resolved.badName) raise(Err::BadFileNameOrNumber);
+  QFileInfo info(resolved.native);
+  if (!info.isFile()) raise(Err::FileNotFound);
+  QString identity = identityOf(resolved.native);
+  for (const auto& [number, open] : channels_)
+    if (open->identity == identity) raise(Err::PathFileAccess);
+  if (!QFile::remove(resolved.native)) raise(Err::PathFileAccess);
+}
+
+QString FileSystem::Dir(const QString& path) const {
+  if (path.isEmpty()) return {};
+  Resolved resolved = resolve(path);
+  if (resolved.badName) return {};
+  QFileInfo info(resolved.native);
+  return info.isFile() ? info.fileName() : QString();
+}
+
+}  // namespace rt
