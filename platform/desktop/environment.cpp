@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/desktop/qt_desktop.h"
+#include "platform/desktop/smtp_mail.h"
 #include "platform/forms/qt_prompter.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/filesystem.h"
@@ -33,6 +34,7 @@ struct DesktopEnvironment::Parts {
   QtDesktop desktop;
   ImmediateExit exit;
   Generator random;
+  SmtpMailSystem mail;
   std::unique_ptr<ScopedServices> installed;
 };
 
@@ -46,6 +48,7 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.desktop = &parts_->desktop;
   services.processExit = &parts_->exit;
   services.random = &parts_->random;
+  services.mail = &parts_->mail;
   parts_->installed = std::make_unique<ScopedServices>(services);
 }
 

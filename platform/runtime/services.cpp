@@ -43,6 +43,9 @@ ProcessExit& processExit() {
 RandomSource& random() {
   return required(services().random, "random numbers");
 }
+MailSystem& mail() {
+  return required(services().mail, "mail");
+}
 
 ScopedServices::ScopedServices(const Services& replacement) : previous_(services()) {
   services() = replacement;
