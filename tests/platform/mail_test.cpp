@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTimeZone>
 
+#include "forms_fixture.h"
 #include "harness.h"
 #include "platform/desktop/mail_message.h"
 #include "platform/desktop/smtp_mail.h"
@@ -191,6 +193,69 @@ TEST_F(SmtpSessions, OnlyAMailAddressResolvesAndIsSent) {
       EXPECT_EQ(error.description(), "The recipient is not a mail address.");
     }
   }
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+// Notes whether the wait cursor is up while the message goes.
+class CursorWatchingMail : public RecordingMail {
+ public:
+  void send(long session, const OutgoingMail& mail) override {
+    waitCursorUp = QGuiApplication::overrideCursor() &&
+                   QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    RecordingMail::send(session, mail);
+  }
+  bool waitCursorUp = false;
+};
+
+class MailForm : public TestForm {
+ public:
+  explicit MailForm(TestProgram& program)
+      : TestForm(program, "MailForm"),
+        session(*this, "session", {"localhost:25", "faq@doralune.example"}),
+        messages(*this, "messages") {}
+  MapiSession session;
+  MapiMessages messages;
+};
+
+TEST_F(FormsTest, TheWaitCursorIsUpWhileAMessageGoesAndGoneAfterEvenOnFailure) {
+  CursorWatchingMail watching;
+  Services services = rt::services();
+  services.mail = &watching;
+  ScopedServices use(services);
+  MailForm& window = form<MailForm>();
+  window.session.SignOn();
+  window.messages.setSessionID(window.session.SessionID());
+  window.messages.setRecipAddress("support@doralune.example");
+  window.messages.Send();
+  EXPECT_TRUE(watching.waitCursorUp);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  watching.failing = {"Send"};
+  EXPECT_EQ(errorOf([&] { window.messages.Send(); }), int(kMailFailure));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FormsTest, ComposeStartsAnEmptyMessageAndALoadForgetsTheSession) {
+  MailForm& window = form<MailForm>();
+  window.session.SignOn();
+  window.messages.setSessionID(window.session.SessionID());
+  window.messages.setRecipAddress("support@doralune.example");
+  window.messages.setMsgSubject("s");
+  window.messages.setMsgNoteText("t");
+  window.messages.Compose();
+  EXPECT_EQ(window.messages.RecipAddress(), "");
+  EXPECT_EQ(window.messages.MsgSubject(), "");
+  EXPECT_EQ(window.messages.MsgNoteText(), "");
+  EXPECT_EQ(window.messages.SessionID(), window.session.SessionID()) << "the session stays";
+
+  window.Unload();
+  EXPECT_EQ(window.session.SessionID(), 0);
+  EXPECT_EQ(window.messages.SessionID(), 0);
 }
 
 }  // namespace
