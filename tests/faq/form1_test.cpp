@@ -1,17 +1,12 @@
 #include "faq/form1.h"
 
-#include <QApplication>
-#include <QFontInfo>
-#include <QMenuBar>
-#include <QNetworkProxy>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTcpServer>
 #include <QTest>
 
 #include "common/frm_about_d.h"
 #include "common/site.h"
 #include "faq_fixture.h"
+#include "loopback_proxy.h"
 
 namespace faq {
 namespace {
@@ -171,15 +166,9 @@ TEST_F(QuestionWindow, HomePageOpensTheSupportSiteAndAboutShowsTheCompactBox) {
   EXPECT_TRUE(form().Visible()) << "the about box does not wait";
 }
 
-// The online page is asked of a proxy of the test's own on this machine, never out.
 class OnlineArea : public QuestionWindow {
  protected:
-  OnlineArea() : savedProxy_(QNetworkProxy::applicationProxy()) {
-    EXPECT_TRUE(proxy_.listen(QHostAddress::LocalHost));
-    QNetworkProxy::setApplicationProxy(
-        QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy_.serverPort()));
-  }
-  ~OnlineArea() override { QNetworkProxy::setApplicationProxy(savedProxy_); }
+  OnlineArea() { EXPECT_TRUE(proxy_.listening()); }
 
   void dialUp(std::uint32_t up) {
     harness.registry.setDword(rt::reg::LocalMachine,
@@ -188,8 +177,7 @@ class OnlineArea : public QuestionWindow {
   }
 
  private:
-  QTcpServer proxy_;
-  QNetworkProxy savedProxy_;
+  LoopbackProxy proxy_;
 };
 
 TEST_F(OnlineArea, OfflineThePictureShowsAndTheTimerGoesOn) {
