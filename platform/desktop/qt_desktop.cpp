@@ -12,8 +12,8 @@ QtDesktop::~QtDesktop() {
   qDeleteAll(icons_);
 }
 
-bool QtDesktop::startProgram(const QString& nativePath) {
-  return QProcess::startDetached(nativePath, {}, QFileInfo(nativePath).absolutePath());
+bool QtDesktop::startProgram(const QString& nativePath, const QStringList& arguments) {
+  return QProcess::startDetached(nativePath, arguments, QFileInfo(nativePath).absolutePath());
 }
 
 void QtDesktop::openDocument(const QUrl& document) {

@@ -1,8 +1,9 @@
 #include "recording_desktop.h"
 
-bool RecordingDesktop::startProgram(const QString& nativePath) {
+bool RecordingDesktop::startProgram(const QString& nativePath, const QStringList& arguments) {
   if (unstartable.contains(nativePath)) return false;
   started << nativePath;
+  startedWith.push_back(arguments);
   return true;
 }
 
