@@ -151,7 +151,8 @@ void Form::build() {
   window_->setObjectName(name_);
   window_->setFont(makeFont(design_.font));
   window_->setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
-  window_->setWindowTitle(directed(caption_, window_->layoutDirection()));
+  // The title is the caption itself: the window manager shows it and finds windows by it.
+  window_->setWindowTitle(caption_);
   if (!design_.icon.isNull()) window_->setWindowIcon(design_.icon);
   for (Control* control : controls_) control->build(*window_);
 }
@@ -237,7 +238,7 @@ QString Form::Caption() {
 void Form::setCaption(const QString& caption) {
   Load();
   caption_ = caption;
-  if (window_) window_->setWindowTitle(directed(caption_, window_->layoutDirection()));
+  if (window_) window_->setWindowTitle(caption_);
 }
 
 bool Form::RightToLeft() {
@@ -250,7 +251,6 @@ void Form::setRightToLeft(bool rightToLeft) {
   rightToLeft_ = rightToLeft;
   if (!window_) return;
   window_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-  window_->setWindowTitle(directed(caption_, window_->layoutDirection()));
   for (Control* control : controls_) control->directionChanged();
 }
 
