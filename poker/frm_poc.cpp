@@ -17,7 +17,6 @@ const rt::FontSpec kFaceFont{"MS Sans Serif", 13.5, true};
 constexpr std::array<int, 5> kHandLefts = {120, 1080, 2040, 3000, 3960};
 constexpr std::array<int, 5> kDoubleUpLefts = {360, 1800, 2760, 3720, 4680};
 
-const rt::PictureDesign kCardBox{.look = {.backColor = Qt::white}, .border = true};
 const rt::TextBoxDesign kFaceBox{.look = {.font = kFaceFont, .backColor = Qt::white},
                                  .locked = true,
                                  .border = false,
@@ -28,7 +27,8 @@ rt::CommandButtonDesign tableButton(const QString& caption) {
 }
 
 rt::ControlArray<rt::PictureBox>::Element card(int left, int top, rt::VisualControl* in = nullptr) {
-  return {{.rect = {left, top, 735, 1095}, .container = in}, kCardBox};
+  return {{.rect = {left, top, 735, 1095}, .container = in},
+          {.look = {.backColor = Qt::white}, .border = true}};
 }
 
 rt::ControlArray<rt::TextBox>::Element faceOf(rt::PictureBox& card) {
