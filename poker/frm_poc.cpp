@@ -27,8 +27,7 @@ rt::CommandButtonDesign tableButton(const QString& caption) {
 }
 
 rt::ControlArray<rt::PictureBox>::Element card(int left, int top, rt::VisualControl* in = nullptr) {
-  return {{.rect = {left, top, 735, 1095}, .container = in},
-          {.look = {.backColor = Qt::white}, .border = true}};
+  return {{.rect = {left, top, 735, 1095}, .container = in}, {.look = {.backColor = Qt::white}}};
 }
 
 rt::ControlArray<rt::TextBox>::Element faceOf(rt::PictureBox& card) {

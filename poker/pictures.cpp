@@ -30,18 +30,23 @@ QPainterPath diamondPath() {
   return path;
 }
 
-QPainterPath clubPath() {
-  QPainterPath path;
-  path.addEllipse(QRectF(10, 3, 12, 12));
-  path.addEllipse(QRectF(3, 12, 12, 12));
-  path.addEllipse(QRectF(17, 12, 12, 12));
-  path.addRect(QRectF(14, 12, 4, 8));
+// The foot that clubs and spades stand on.
+QPainterPath withStem(QPainterPath path) {
   path.moveTo(16, 17);
   path.lineTo(21, 29);
   path.lineTo(11, 29);
   path.closeSubpath();
   path.setFillRule(Qt::WindingFill);
   return path;
+}
+
+QPainterPath clubPath() {
+  QPainterPath path;
+  path.addEllipse(QRectF(10, 3, 12, 12));
+  path.addEllipse(QRectF(3, 12, 12, 12));
+  path.addEllipse(QRectF(17, 12, 12, 12));
+  path.addRect(QRectF(14, 12, 4, 8));
+  return withStem(path);
 }
 
 QPainterPath spadePath() {
@@ -51,12 +56,7 @@ QPainterPath spadePath() {
   path.cubicTo(23, 25, 18, 23, 16, 19);
   path.cubicTo(14, 23, 9, 25, 6, 22);
   path.cubicTo(2, 18, 4, 12, 16, 3);
-  path.moveTo(16, 17);
-  path.lineTo(21, 29);
-  path.lineTo(11, 29);
-  path.closeSubpath();
-  path.setFillRule(Qt::WindingFill);
-  return path;
+  return withStem(path);
 }
 
 QPixmap canvas() {
