@@ -133,6 +133,8 @@ void Form::Load() {
   rightToLeft_ = design_.rightToLeft;
   enabled_ = true;
   positioned_ = false;
+  shown_ = false;
+  icon_ = design_.icon;
   for (Control* control : controls_) control->resetToDesign();
   build();
   Form_Load();
@@ -153,7 +155,7 @@ void Form::build() {
   window_->setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
   // The title is the caption itself: the window manager shows it and finds windows by it.
   window_->setWindowTitle(caption_);
-  if (!design_.icon.isNull()) window_->setWindowIcon(design_.icon);
+  if (!icon_.isNull()) window_->setWindowIcon(icon_);
   for (Control* control : controls_) control->build(*window_);
 }
 
@@ -177,6 +179,10 @@ void Form::Show() {
   window_->raise();
   window_->activateWindow();
   if (!window_->focusWidget()) focusFirstControl();
+  if (!shown_) {
+    shown_ = true;
+    Form_Shown();
+  }
 }
 
 void Form::focusFirstControl() {
@@ -307,7 +313,16 @@ void Form::Move(int left, int top) {
 
 QIcon Form::Icon() {
   Load();
-  return design_.icon;
+  return icon_;
+}
+
+void Form::setIcon(const QIcon& icon) {
+  Load();
+  icon_ = icon;
+  if (!window_) return;
+  window_->setWindowIcon(icon);
+  // X11 would send the new icon only with the next repaint.
+  QGuiApplication::sync();
 }
 
 void Form::Refresh() {

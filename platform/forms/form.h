@@ -89,6 +89,7 @@ class Form {
   int Top();
   void Move(int left, int top);
   QIcon Icon();
+  void setIcon(const QIcon& icon);
   void Refresh();
   // Opens a top-level menu of this window as a popup; runs the chosen item.
   void PopupMenu(MenuItem& menu);
@@ -104,6 +105,8 @@ class Form {
 
  protected:
   virtual void Form_Load() {}
+  // Once per load, when the window is first shown, standing at its place.
+  virtual void Form_Shown() {}
   virtual void Form_QueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
   virtual void Form_Unload(bool& /*cancel*/) {}
   virtual void Form_Resize() {}
@@ -130,6 +133,8 @@ class Form {
   bool rightToLeft_ = false;
   bool enabled_ = true;
   bool positioned_ = false;
+  bool shown_ = false;
+  QIcon icon_;
 };
 
 }  // namespace rt
