@@ -1,5 +1,8 @@
 #include "main/shell/form2.h"
 
+#include "main/games/dialog22.h"
+#include "main/games/xo1.h"
+
 namespace doralune {
 namespace {
 
@@ -145,6 +148,18 @@ Form2::Form2(Doralune& app)
       Timer1(*this, "Timer1", {.interval = 500}),
       Timer2(*this, "Timer2", {.interval = 500}),
       Timer5(*this, "Timer5", {.interval = 1000}),
-      app_(app) {}
+      app_(app) {
+  Menu1.onClick = [this] { Menu1_Click(); };
+  Xo.onClick = [this] { Xo_Click(); };
+}
+
+void Form2::Menu1_Click() {
+  app_.form<Dialog22>().Show();
+}
+
+void Form2::Xo_Click() {
+  app_.form<Xo1>().Show();
+  Unload();
+}
 
 }  // namespace doralune

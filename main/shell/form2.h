@@ -123,6 +123,9 @@ class Form2 : public rt::Form {
   rt::Timer Timer2;
   rt::Timer Timer5;
 
+  void Menu1_Click();
+  void Xo_Click();
+
  private:
   Doralune& app_;
 };
