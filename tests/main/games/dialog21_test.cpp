@@ -32,9 +32,12 @@ TEST_F(GamesMenu, OpensWithTheFiveGamesListedNoneChosenAndTheListFocused) {
   EXPECT_EQ(menu().Combo1.ListIndex(), -1);
   EXPECT_EQ(menu().Combo1.Text(), "Combo1");
   EXPECT_EQ(menu().window()->focusWidget(), combo());
-  QWidget* next = combo()->nextInFocusChain();
-  while (next && next->focusProxy()) next = next->nextInFocusChain();
-  EXPECT_EQ(next, menu().Command1.widget());
+  // Tab leads from the list to play, close and about.
+  QList<QWidget*> tabOrder;
+  for (QWidget* w = combo(); tabOrder.size() < 4; w = w->nextInFocusChain())
+    if (!w->focusProxy() && (w->focusPolicy() & Qt::TabFocus)) tabOrder << w;
+  EXPECT_EQ(tabOrder, QList<QWidget*>({combo(), menu().Command1.widget(), menu().Command2.widget(),
+                                       menu().Command3.widget()}));
 }
 
 TEST_F(GamesMenu, PlayDoesNothingUnlessNoughtsAndCrossesIsChosen) {
