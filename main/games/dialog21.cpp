@@ -1,8 +1,8 @@
 #include "main/games/dialog21.h"
 
-#include "common/artwork.h"
 #include "common/frm_about.h"
 #include "main/games/artwork.h"
+#include "main/games/fun_window.h"
 #include "main/games/xo1.h"
 
 namespace doralune {
@@ -11,13 +11,7 @@ constexpr int kNoughtsAndCrosses = 0;
 }
 
 Dialog21::Dialog21(Doralune& app)
-    : rt::Form(app, "Dialog21",
-               {.caption = "Doralune Fun!",
-                .client = {0, 0, 7965, 4215},
-                .startUpPosition = rt::StartUpPosition::CenterScreen,
-                .borderStyle = rt::BorderStyle::FixedDialog,
-                .backColor = Qt::white,
-                .icon = common::artwork::productIcon()}),
+    : rt::Form(app, "Dialog21", funWindow("Doralune Fun!", 7965, 4215)),
       Label1(*this, "Label1", {.rect = {2400, 360, 4815, 495}},
              {.caption = "ברוכים הבאים לתפריט משחקים",
               .look = {.font = rt::FontSpec{.points = 18, .bold = true}}}),

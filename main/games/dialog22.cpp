@@ -2,21 +2,15 @@
 
 #include <cmath>
 
-#include "common/artwork.h"
 #include "main/games/artwork.h"
 #include "main/games/dialog21.h"
+#include "main/games/fun_window.h"
 #include "platform/runtime/random.h"
 
 namespace doralune {
 
 Dialog22::Dialog22(Doralune& app)
-    : rt::Form(app, "Dialog22",
-               {.caption = "Doralune Fun!- Loading",
-                .client = {0, 0, 4470, 1455},
-                .startUpPosition = rt::StartUpPosition::CenterScreen,
-                .borderStyle = rt::BorderStyle::FixedDialog,
-                .backColor = Qt::white,
-                .icon = common::artwork::productIcon()}),
+    : rt::Form(app, "Dialog22", funWindow("Doralune Fun!- Loading", 4470, 1455)),
       Label1(
           *this, "Label1", {.rect = {1200, 120, 2655, 495}},
           {.caption = "Doralune Fun!",

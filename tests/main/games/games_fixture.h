@@ -10,22 +10,15 @@
 #include "main/doralune_program.h"
 #include "main/games/xo1.h"
 #include "platform/forms/controls.h"
+#include "tests/main/staying_window.h"
 
 namespace doralune {
-// Stands in for the tray window, which keeps the resident program running.
-class TrayStandIn : public rt::Form {
- public:
-  using ProgramType = Doralune;
-  explicit TrayStandIn(Doralune& app)
-      : rt::Form(app, "TrayStandIn", {.client = {0, 0, 1500, 1500}}) {}
-};
-
 // The resident program on an installed data folder, running with no window open.
 class GamesTest : public ::testing::Test {
  public:
   GamesTest() {
     installDataFolder(harness.root);
-    program.form<TrayStandIn>().Load();
+    program.form<StayingWindow>().Load();
   }
 
   // Opens a window as a menu item does: from a handler.

@@ -158,7 +158,7 @@ TEST_F(XoTest, NoAfterAnyWinClosesOnlyTheGameAndTheProgramRunsOn) {
     EXPECT_FALSE(game().isLoaded());
     EXPECT_FALSE(program.form<Form2>().isLoaded());
     EXPECT_FALSE(harness.exit.ended);
-    EXPECT_TRUE(program.form<TrayStandIn>().isLoaded());
+    EXPECT_TRUE(program.form<StayingWindow>().isLoaded());
   }
 }
 
