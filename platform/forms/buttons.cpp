@@ -22,6 +22,10 @@ QWidget* CommandButton::createWidget(QWidget* parent) {
   applyAppearance(button, current_.look);
   button->setAutoDefault(false);
   button->setDefault(current_.isDefault);
+  if (!current_.picture.isNull()) {
+    button->setIcon(current_.picture);
+    button->setIconSize(current_.picture.size());
+  }
   QObject::connect(button, &QPushButton::clicked, button, [this] { fire(onClick); });
   return button;
 }
