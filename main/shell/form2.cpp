@@ -1,7 +1,32 @@
 #include "main/shell/form2.h"
 
+#include <QLocale>
+
+#include "common/frm_about.h"
+#include "common/online_page.h"
+#include "common/open_document.h"
+#include "common/site.h"
+#include "common/state_files.h"
 #include "main/games/dialog22.h"
 #include "main/games/xo1.h"
+#include "main/schedule/dialog10.h"
+#include "main/schedule/dialog12.h"
+#include "main/schedule/dialog13.h"
+#include "main/schedule/dialog14.h"
+#include "main/schedule/dialog18.h"
+#include "main/schedule/dialog23.h"
+#include "main/schedule/form1.h"
+#include "main/shell/bugs1.h"
+#include "main/shell/dialog1.h"
+#include "main/shell/dialog25.h"
+#include "main/shell/frm_tip.h"
+#include "main/shell/switches.h"
+#include "main/shell/update1.h"
+#include "main/shell/updates.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/shell.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/services.h"
 
 namespace doralune {
 namespace {
@@ -28,6 +53,15 @@ rt::VisualControl::Common spinnerUnder(int left, int rowTop) {
 
 rt::VisualControl::Common separatorAt(int left, int top) {
   return {.rect = {left, top, 150, kDigitHeight}};
+}
+
+const QString kTipsSwitch = common::dataFile("tip.sys");
+const QString kLayoutSwitch = common::dataFile("rtl.inf");
+
+// The site address without its scheme: the shell takes it as a web address.
+QString withoutScheme(const QString& address) {
+  qsizetype scheme = address.indexOf(QLatin1String("://"));
+  return scheme < 0 ? address : address.mid(scheme + 3);
 }
 
 }  // namespace
@@ -149,8 +183,170 @@ Form2::Form2(Doralune& app)
       Timer2(*this, "Timer2", {.interval = 500}),
       Timer5(*this, "Timer5", {.interval = 1000}),
       app_(app) {
+  wireMenus();
+  Timer4.onTimer = [this] { Timer4_Timer(); };
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+  Timer2.onTimer = [this] { Timer2_Timer(); };
+  Timer5.onTimer = [this] { Timer5_Timer(); };
+}
+
+void Form2::wireMenus() {
+  closing.onClick = [this] { closing_Click(); };
+  Exi.onClick = [this] { Exi_Click(); };
+  ShaonM.onClick = [this] { ShaonM_Click(); };
+  Shaon.onClick = [this] { Shaon_Click(); };
+  Nitrool.onClick = [this] { Nitrool_Click(); };
+  ShoutDown.onClick = [this] { ShoutDown_Click(); };
+  Messs.onClick = [this] { Messs_Click(); };
+  Rq.onClick = [this] { Rq_Click(); };
+  Wq.onClick = [this] { Wq_Click(); };
+  SRM.onClick = [this] { SRM_Click(); };
+  StartContinue.onClick = [this] { StartContinue_Click(); };
   Menu1.onClick = [this] { Menu1_Click(); };
   Xo.onClick = [this] { Xo_Click(); };
+  Stackle.onClick = [this] { Stackle_Click(); };
+  Poker1.onClick = [this] { Poker1_Click(); };
+  Td.onClick = [this] { Td_Click(); };
+  Soli.onClick = [this] { Soli_Click(); };
+  DFn.onClick = [this] { DFn_Click(); };
+  Tips.onClick = [this] { Tips_Click(); };
+  report.onClick = [this] { report_Click(); };
+  RTL.onClick = [this] { RTL_Click(); };
+  ShowInT.onClick = [this] { ShowInT_Click(); };
+  Hide.onClick = [this] { Hide_Click(); };
+  update.onClick = [this] { update_Click(); };
+  Prograss.onClick = [this] { Prograss_Click(); };
+  Bugs.onClick = [this] { Bugs_Click(); };
+  mInI.onClick = [this] { mInI_Click(); };
+  Shahzer.onClick = [this] { Shahzer_Click(); };
+  Moves.onClick = [this] { Moves_Click(); };
+  Homepage.onClick = [this] { Homepage_Click(); };
+  Cone.onClick = [this] { Cone_Click(); };
+  UpdatesM.onClick = [this] { UpdatesM_Click(); };
+  BugsIvhoon.onClick = [this] { BugsIvhoon_Click(); };
+  Aboute.onClick = [this] { Aboute_Click(); };
+  Homepage1.onClick = [this] { Homepage1_Click(); };
+  showtips.onClick = [this] { showtips_Click(); };
+  rightleft.onClick = [this] { rightleft_Click(); };
+  updatemit.onClick = [this] { updatemit_Click(); };
+  about1.onClick = [this] { about1_Click(); };
+  Exit1.onClick = [this] { Exit1_Click(); };
+}
+
+// A switch file holding anything but 1 leaves its items unchecked.
+void Form2::Form_Load() {
+  Module1& m = app_.module1;
+  rt::ResumeNext on;
+  on([&] { m.TipsSwitch = common::ReadStateValue(kTipsSwitch); });
+  bool tipsOn = WhichOf(m.TipsSwitch, {1}) == 1;
+  on([&] { Tips.setChecked(tipsOn); });
+  on([&] { showtips.setChecked(tipsOn); });
+  bool rightToLeft = ReadSwitch(kLayoutSwitch, {1}) == 1;
+  on([&] { setRightToLeft(rightToLeft); });
+  on([&] { RTL.setChecked(rightToLeft); });
+  on([&] { rightleft.setChecked(rightToLeft); });
+  on([&] { Text2.setText(rt::DateText().left(1)); });
+  on([&] { setCaption("Doralune- Version " + app_.info().comments); });
+  on([&] { Sb1.Panels(1).setText(rt::TimeText()); });
+}
+
+void Form2::Form_MouseDown(int button, int, int, int) {
+  if (button == rt::RightButton) PopupMenu(PopUp1);
+}
+
+// An unreadable switch offers no tip.
+void Form2::Timer4_Timer() {
+  Module1& m = app_.module1;
+  try {
+    m.TipsSwitch = common::ReadStateValue(kTipsSwitch);
+    if (WhichOf(m.TipsSwitch, {1}) == 1) app_.form<frmTip>().Show();
+  } catch (const rt::RuntimeError&) {
+  }
+  Timer4.setEnabled(false);
+}
+
+void Form2::Timer1_Timer() {
+  Form1& timers = app_.form<Form1>();
+  Sb1.Panels(1).setText(timers.Label1.Caption() + ":" + timers.Label2.Caption() + ":" +
+                        timers.Label3.Caption() + ":" + timers.Label4.Caption());
+}
+
+void Form2::Timer2_Timer() {
+  Sb1.Panels(5).setText(rt::TimeText().left(5));
+  Sb1.Panels(4).setText(QLocale::system().toString(rt::clock().now().date(), QLocale::ShortFormat));
+}
+
+void Form2::Timer5_Timer() {
+  common::OnlinePageTick(Wb1, Timer5, app_.module1.ProbeResult);
+}
+
+void Form2::closing_Click() {
+  if (rt::MsgBox("האם אתה בטוח שברצונך לצאת מתוכנת דורלון לחלוטין ?", rt::MsgButtons::YesNo,
+                 rt::MsgIcon::Question, "יציאה") != rt::MsgResult::Yes)
+    return;
+  common::WriteStateValue(common::dataFile("Worker"), 2);
+  rt::Shell_NotifyIcon(rt::NIM_DELETE, app_.module1.TrayIconData);
+  app_.End();
+}
+
+void Form2::Exi_Click() {
+  if (rt::MsgBox("האם אתה בטוח שברצונך לצאת מתפריט DL ?", rt::MsgButtons::YesNo,
+                 rt::MsgIcon::Question, "יציאה") == rt::MsgResult::Yes)
+    Unload();
+}
+
+void Form2::ShaonM_Click() {
+  app_.form<Dialog12>().Show();
+}
+
+void Form2::Shaon_Click() {
+  app_.form<Dialog13>().Show();
+}
+
+void Form2::Nitrool_Click() {
+  app_.form<Dialog14>().Show();
+}
+
+void Form2::ShoutDown_Click() {
+  app_.form<Dialog18>().Show();
+}
+
+void Form2::Messs_Click() {
+  app_.form<Dialog23>().Show();
+}
+
+// A program file that is there but will not start is reported; the resident
+// program stays.
+void Form2::launch(const QString& program, const QString& testedPath, AfterLaunch after) {
+  if (!common::FileExists(testedPath)) {
+    QString fileName = program.mid(program.lastIndexOf(u'\\') + 1);
+    rt::MsgBox("The file: '" + fileName + "' does not Exists", rt::MsgButtons::OK,
+               rt::MsgIcon::Critical, "File Does Not Exist");
+    return;
+  }
+  if (after == AfterLaunch::UnloadBefore) Unload();
+  try {
+    rt::Shell(program, rt::WindowStyle::NormalFocus);
+  } catch (const rt::RuntimeError& error) {
+    ReportRuntimeError(error);
+  }
+  if (after == AfterLaunch::UnloadAfter) Unload();
+}
+
+void Form2::Rq_Click() {
+  common::OpenDocument(this, withoutScheme(common::site::productSite()) + "/faq.html");
+}
+
+void Form2::Wq_Click() {
+  launch("c:\\doralune\\faq.exe", "C:\\doralune\\faq.exe", AfterLaunch::StayOpen);
+}
+
+void Form2::SRM_Click() {
+  launch("c:\\doralune\\mail.exe", "C:\\doralune\\mail.exe", AfterLaunch::StayOpen);
+}
+
+void Form2::StartContinue_Click() {
+  launch("c:\\doralune\\downloader.exe", "C:\\doralune\\downloader.exe", AfterLaunch::StayOpen);
 }
 
 void Form2::Menu1_Click() {
@@ -160,6 +356,134 @@ void Form2::Menu1_Click() {
 void Form2::Xo_Click() {
   app_.form<Xo1>().Show();
   Unload();
+}
+
+void Form2::Stackle_Click() {
+  launch("c:\\doralune\\brickola.exe", "C:\\doralune\\brickola.exe", AfterLaunch::UnloadBefore);
+}
+
+void Form2::Poker1_Click() {
+  launch("c:\\doralune\\poker.exe", "C:\\doralune\\poker.exe", AfterLaunch::UnloadBefore);
+}
+
+void Form2::Td_Click() {
+  launch("c:\\doralune\\tapdash.exe", "C:\\doralune\\tapdash.exe", AfterLaunch::UnloadAfter);
+}
+
+void Form2::Soli_Click() {
+  launch("c:\\windows\\sol.exe", "c:\\windows\\sol.exe", AfterLaunch::UnloadBefore);
+}
+
+void Form2::DFn_Click() {
+  common::OpenDocument(this, withoutScheme(common::site::productSite()) + "/fun.html");
+}
+
+// The file is written first: a switch that cannot be stored changes nothing.
+void Form2::switchTips() {
+  bool on = !Tips.Checked();
+  if (!WriteSwitch(kTipsSwitch, on ? 1 : 2)) return;
+  Tips.setChecked(on);
+  showtips.setChecked(on);
+}
+
+void Form2::switchLayout() {
+  bool on = !RTL.Checked();
+  if (!WriteSwitch(kLayoutSwitch, on ? 1 : 2)) return;
+  RTL.setChecked(on);
+  setRightToLeft(on);
+  rightleft.setChecked(on);
+}
+
+void Form2::Tips_Click() {
+  switchTips();
+}
+
+void Form2::showtips_Click() {
+  switchTips();
+}
+
+void Form2::RTL_Click() {
+  switchLayout();
+}
+
+void Form2::rightleft_Click() {
+  switchLayout();
+}
+
+void Form2::ShowInT_Click() {
+  bool shown = !ShowInT.Checked();
+  ShowInT.setChecked(shown);
+  rt::desktop().showInTaskbar(shown);
+}
+
+void Form2::report_Click() {
+  app_.form<Dialog25>().Show();
+}
+
+void Form2::Hide_Click() {
+  Unload();
+}
+
+void Form2::update_Click() {
+  StartUpdate(app_, "הכנס את תקליטון 3½ לעדכון");
+}
+
+void Form2::Prograss_Click() {
+  app_.form<Update1>().Show();
+}
+
+void Form2::updatemit_Click() {
+  app_.form<Update1>().Show();
+}
+
+void Form2::Bugs_Click() {
+  app_.form<Bugs1>().Show();
+}
+
+void Form2::mInI_Click() {
+  setWindowState(rt::WindowState::Minimized);
+}
+
+void Form2::Shahzer_Click() {
+  setWindowState(rt::WindowState::Normal);
+}
+
+void Form2::Moves_Click() {
+  Move(0, 0);
+}
+
+void Form2::Homepage_Click() {
+  common::OpenDocument(this, common::site::productSite());
+}
+
+void Form2::Homepage1_Click() {
+  Homepage_Click();
+}
+
+void Form2::Cone_Click() {
+  common::OpenDocument(this, "mailto:" + common::site::supportMailbox());
+}
+
+void Form2::UpdatesM_Click() {
+  common::OpenDocument(this, common::site::productSite() + "/download.html");
+}
+
+void Form2::BugsIvhoon_Click() {
+  common::OpenDocument(this, common::site::productSite() + "/bugs.html");
+}
+
+void Form2::Aboute_Click() {
+  app_.form<common::frmAbout>().Show();
+}
+
+void Form2::about1_Click() {
+  app_.form<common::frmAbout>().Show();
+}
+
+void Form2::Exit1_Click() {
+  setVisible(false);
+  app_.form<Dialog10>().Unload();
+  app_.form<Dialog1>().Show();
 }
 
 }  // namespace doralune

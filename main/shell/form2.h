@@ -123,10 +123,62 @@ class Form2 : public rt::Form {
   rt::Timer Timer2;
   rt::Timer Timer5;
 
+  void closing_Click();
+  void Exi_Click();
+  void ShaonM_Click();
+  void Shaon_Click();
+  void Nitrool_Click();
+  void ShoutDown_Click();
+  void Messs_Click();
+  void Rq_Click();
+  void Wq_Click();
+  void SRM_Click();
+  void StartContinue_Click();
   void Menu1_Click();
   void Xo_Click();
+  void Stackle_Click();
+  void Poker1_Click();
+  void Td_Click();
+  void Soli_Click();
+  void DFn_Click();
+  void Tips_Click();
+  void report_Click();
+  void RTL_Click();
+  void ShowInT_Click();
+  void Hide_Click();
+  void update_Click();
+  void Prograss_Click();
+  void Bugs_Click();
+  void mInI_Click();
+  void Shahzer_Click();
+  void Moves_Click();
+  void Homepage_Click();
+  void Cone_Click();
+  void UpdatesM_Click();
+  void BugsIvhoon_Click();
+  void Aboute_Click();
+  void Homepage1_Click();
+  void showtips_Click();
+  void rightleft_Click();
+  void updatemit_Click();
+  void about1_Click();
+  void Exit1_Click();
 
  private:
+  // Where a launcher leaves this window.
+  enum class AfterLaunch { UnloadBefore, UnloadAfter, StayOpen };
+
+  void Form_Load() override;
+  void Form_MouseDown(int button, int shift, int x, int y) override;
+  void Timer4_Timer();
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Timer5_Timer();
+  void wireMenus();
+  void launch(const QString& program, const QString& testedPath, AfterLaunch after);
+  void switchTips();
+  void switchLayout();
+
   Doralune& app_;
 };
 

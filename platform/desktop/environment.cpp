@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop/cd_door.h"
 #include "platform/desktop/qt_desktop.h"
 #include "platform/forms/qt_prompter.h"
 #include "platform/runtime/clock.h"
@@ -33,6 +34,7 @@ struct DesktopEnvironment::Parts {
   QtDesktop desktop;
   ImmediateExit exit;
   Generator random;
+  LinuxCdDoor cdDoor;
   std::unique_ptr<ScopedServices> installed;
 };
 
@@ -46,6 +48,7 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.desktop = &parts_->desktop;
   services.processExit = &parts_->exit;
   services.random = &parts_->random;
+  services.cdDoor = &parts_->cdDoor;
   parts_->installed = std::make_unique<ScopedServices>(services);
 }
 

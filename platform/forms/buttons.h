@@ -9,7 +9,7 @@ namespace rt {
 
 struct CommandButtonDesign {
   QString caption;
-  QPixmap picture;
+  QPixmap picture;  // a picture button shows it, with its caption if any
   Appearance look;
   bool isDefault = false;
 };

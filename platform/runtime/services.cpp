@@ -43,6 +43,9 @@ ProcessExit& processExit() {
 RandomSource& random() {
   return required(services().random, "random numbers");
 }
+CdDoor& cdDoor() {
+  return required(services().cdDoor, "CD door");
+}
 
 ScopedServices::ScopedServices(const Services& replacement) : previous_(services()) {
   services() = replacement;

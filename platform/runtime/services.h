@@ -9,6 +9,7 @@ class FileSystem;
 class Registry;
 class Desktop;
 class RandomSource;
+class CdDoor;
 
 // Ends the process; tests record it instead.
 class ProcessExit {
@@ -28,6 +29,7 @@ struct Services {
   Desktop* desktop = nullptr;
   ProcessExit* processExit = nullptr;
   RandomSource* random = nullptr;
+  CdDoor* cdDoor = nullptr;
 };
 
 Services& services();
@@ -40,6 +42,7 @@ Registry& registry();
 Desktop& desktop();
 ProcessExit& processExit();
 RandomSource& random();
+CdDoor& cdDoor();
 
 // Installs a set of services for the lifetime of the object.
 class ScopedServices {

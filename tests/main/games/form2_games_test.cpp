@@ -7,7 +7,11 @@
 namespace doralune {
 namespace {
 
-class MainMenuGames : public XoTest {};
+// The tip of the day switched off: it would draw from the same generator.
+class MainMenuGames : public XoTest {
+ public:
+  MainMenuGames() { harness.root.put("C:\\doralune\\tip.sys", "2\r\n"); }
+};
 
 TEST_F(MainMenuGames, TheGamesMenuItemLoadsTheGamesMenuAndTheMainMenuStaysOpen) {
   ScriptedDraws draws(std::vector<double>(10, 0.95));
