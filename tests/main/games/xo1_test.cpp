@@ -1,6 +1,7 @@
 #include "main/games/xo1.h"
 
 #include <QPixmap>
+#include <limits>
 
 #include "games_fixture.h"
 #include "main/shell/form2.h"

@@ -24,7 +24,7 @@ bool inside(const rt::Rect& r, double x, double y) {
   return x >= r.left && x <= r.left + r.width && y >= r.top && y <= r.top + r.height;
 }
 
-TEST(XoTests, EachCellTestsEveryLineThroughItOncePerPlayerXFirstExceptInCellSix) {
+TEST(XoLineTests, EachCellTestsEveryLineThroughItOncePerPlayerXFirstExceptInCellSix) {
   for (int cell = 1; cell <= kCells; ++cell) {
     SCOPED_TRACE(cell);
     QSet<QString> through;
@@ -46,7 +46,7 @@ TEST(XoTests, EachCellTestsEveryLineThroughItOncePerPlayerXFirstExceptInCellSix)
   }
 }
 
-TEST(XoTests, OnlyTheFirstCompletedLineInTheCellsOrderCounts) {
+TEST(XoLineTests, OnlyTheFirstCompletedLineInTheCellsOrderCounts) {
   struct Case {
     const char* name;
     int cell;
