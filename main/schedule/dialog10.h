@@ -10,8 +10,11 @@ class Dialog10 : public rt::Form {
   using ProgramType = Doralune;
   explicit Dialog10(Doralune& app);
 
+  rt::Label Label1;
+  rt::Timer Timer1;
+
  private:
-  Doralune& app_;
+  void Timer1_Timer();
 };
 
 }  // namespace doralune

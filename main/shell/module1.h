@@ -7,6 +7,8 @@
 #include "platform/runtime/variant.h"
 
 namespace doralune {
+class Doralune;
+
 // The settings mirror: the program-wide values of the resident program, most of
 // them loaded from their state files at start-up.
 struct Module1 {
@@ -38,5 +40,9 @@ struct Module1 {
   rt::NotifyIconData TrayIconData;
   std::int32_t ProbeResult = 0;  // return code of the dial-up probe's last registry call
 };
+
+// Blanks the hidden timer window's usage labels; the usage counter fills them
+// again at its next tick.
+void ClearMainLabels(Doralune& app);
 
 }  // namespace doralune

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop/cd_door.h"
 #include "platform/desktop/qt_desktop.h"
 #include "platform/desktop/smtp_mail.h"
 #include "platform/forms/qt_prompter.h"
@@ -35,6 +36,7 @@ struct DesktopEnvironment::Parts {
   ImmediateExit exit;
   Generator random;
   SmtpMailSystem mail;
+  LinuxCdDoor cdDoor;
   std::unique_ptr<ScopedServices> installed;
 };
 
@@ -49,6 +51,7 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.processExit = &parts_->exit;
   services.random = &parts_->random;
   services.mail = &parts_->mail;
+  services.cdDoor = &parts_->cdDoor;
   parts_->installed = std::make_unique<ScopedServices>(services);
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/taskbar.h"
 
 class QSystemTrayIcon;
 
@@ -17,10 +18,12 @@ class QtDesktop : public Desktop {
   void openDocument(const QUrl& document) override;
   bool addTrayIcon(int id, const QIcon& icon, const QString& tip, TrayCallback callback) override;
   bool removeTrayIcon(int id) override;
+  void showInTaskbar(bool shown) override { taskbar_.setShown(shown); }
 
  private:
   QHash<int, QSystemTrayIcon*> icons_;
   bool toldNoTray_ = false;
+  TaskbarPresence taskbar_;
 };
 
 }  // namespace rt

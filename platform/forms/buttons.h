@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+
 #include "platform/forms/appearance.h"
 #include "platform/forms/control.h"
 
@@ -7,6 +9,7 @@ namespace rt {
 
 struct CommandButtonDesign {
   QString caption;
+  QPixmap picture;  // a picture button shows it, with its caption if any
   Appearance look;
   bool isDefault = false;
 };

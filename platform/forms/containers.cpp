@@ -3,7 +3,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace rt {
@@ -17,6 +19,18 @@ class PictureWidget : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) click_();
+  }
+  // A disabled picture keeps its look: it only stops taking clicks.
+  void paintEvent(QPaintEvent* event) override {
+    if (isEnabled() || pixmap().isNull()) return QLabel::paintEvent(event);
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    if (hasScaledContents())
+      painter.drawPixmap(contentsRect(), pixmap());
+    else
+      style()->drawItemPixmap(&painter, contentsRect(),
+                              int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                              pixmap());
   }
 
  private:

@@ -46,6 +46,9 @@ RandomSource& random() {
 MailSystem& mail() {
   return required(services().mail, "mail");
 }
+CdDoor& cdDoor() {
+  return required(services().cdDoor, "CD door");
+}
 
 ScopedServices::ScopedServices(const Services& replacement) : previous_(services()) {
   services() = replacement;

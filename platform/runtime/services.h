@@ -10,6 +10,7 @@ class Registry;
 class Desktop;
 class RandomSource;
 class MailSystem;
+class CdDoor;
 
 // Ends the process; tests record it instead.
 class ProcessExit {
@@ -30,6 +31,7 @@ struct Services {
   ProcessExit* processExit = nullptr;
   RandomSource* random = nullptr;
   MailSystem* mail = nullptr;
+  CdDoor* cdDoor = nullptr;
 };
 
 Services& services();
@@ -43,6 +45,7 @@ Desktop& desktop();
 ProcessExit& processExit();
 RandomSource& random();
 MailSystem& mail();
+CdDoor& cdDoor();
 
 // Installs a set of services for the lifetime of the object.
 class ScopedServices {

@@ -12,6 +12,7 @@ Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
   services.processExit = &exit;
   services.random = &random;
   services.mail = &mail;
+  services.cdDoor = &cdDoor;
   installed_ = std::make_unique<rt::ScopedServices>(services);
 }
 

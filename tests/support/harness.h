@@ -7,6 +7,7 @@
 #include "platform/runtime/services.h"
 #include "platform/runtime/virtual_time.h"
 #include "qt_printers.h"
+#include "recording_cd_door.h"
 #include "recording_desktop.h"
 #include "recording_mail.h"
 #include "scripted_prompter.h"
@@ -43,6 +44,7 @@ class Harness {
   rt::Registry registry;
   // A fresh program's generator; tests that need chosen draws install ScriptedDraws.
   rt::Generator random;
+  RecordingCdDoor cdDoor;
 
  private:
   std::unique_ptr<rt::ScopedServices> installed_;

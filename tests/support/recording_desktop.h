@@ -20,6 +20,7 @@ class RecordingDesktop : public rt::Desktop {
   void openDocument(const QUrl& document) override { opened.push_back(document); }
   bool addTrayIcon(int id, const QIcon& icon, const QString& tip, TrayCallback callback) override;
   bool removeTrayIcon(int id) override { return trayIcons.erase(id) > 0; }
+  void showInTaskbar(bool shown) override { inTaskbar = shown; }
 
   // Sends the icon a mouse message, as the desktop does when the user clicks it.
   void clickTray(int id, int mouseMessage);
@@ -29,4 +30,5 @@ class RecordingDesktop : public rt::Desktop {
   std::vector<QUrl> opened;
   std::map<int, TrayIcon> trayIcons;  // the icons shown now
   QStringList unstartable;            // native paths whose start fails
+  bool inTaskbar = true;
 };

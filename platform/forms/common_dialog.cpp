@@ -1,0 +1,63 @@
+#include "platform/forms/common_dialog.h"
+
+#include "platform/forms/prompter.h"
+#include "platform/runtime/services.h"
+
+namespace rt {
+
+CommonDialog::CommonDialog(Form& form, QString name, Design design)
+    : Control(form, std::move(name)), design_(design), current_(design) {}
+
+void CommonDialog::resetToDesign() {
+  current_ = design_;
+  fileName_.clear();
+}
+
+QString CommonDialog::DialogTitle() const {
+  touch();
+  return current_.dialogTitle;
+}
+
+void CommonDialog::setDialogTitle(const QString& title) {
+  touch();
+  current_.dialogTitle = title;
+}
+
+QString CommonDialog::InitDir() const {
+  touch();
+  return current_.initDir;
+}
+
+void CommonDialog::setInitDir(const QString& folder) {
+  touch();
+  current_.initDir = folder;
+}
+
+QString CommonDialog::Filter() const {
+  touch();
+  return current_.filter;
+}
+
+void CommonDialog::setFilter(const QString& filter) {
+  touch();
+  current_.filter = filter;
+}
+
+QString CommonDialog::FileName() const {
+  touch();
+  return fileName_;
+}
+
+void CommonDialog::setFileName(const QString& fileName) {
+  touch();
+  fileName_ = fileName;
+}
+
+void CommonDialog::ShowOpen() {
+  touch();
+  std::optional<QString> chosen = prompter().openFile(
+      FileRequest{current_.dialogTitle, current_.initDir, current_.filter, fileName_});
+  if (chosen) fileName_ = *chosen;
+}
+
+}  // namespace rt
