@@ -8,7 +8,8 @@ namespace rt {
 struct CommandButtonDesign {
   QString caption;
   Appearance look;
-  bool isDefault = false;
+  bool isDefault = false;  // Return presses it
+  bool isCancel = false;   // Escape presses it
 };
 
 class CommandButton : public CaptionedControl<CommandButtonDesign> {
@@ -17,6 +18,8 @@ class CommandButton : public CaptionedControl<CommandButtonDesign> {
 
   // The user presses the button.
   void click();
+  bool isDefaultButton() const { return current_.isDefault; }
+  bool isCancelButton() const { return current_.isCancel; }
 
   Event onClick;
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "platform/forms/form.h"
 #include "platform/forms/text_direction.h"
@@ -27,6 +28,10 @@ MenuItem* MenuItem::find(const QString& name) {
   for (MenuItem* item : items_)
     if (MenuItem* found = item->find(name)) return found;
   return nullptr;
+}
+
+void MenuItem::arrange(const std::vector<MenuItem*>& order) {
+  if (std::is_permutation(order.begin(), order.end(), items_.begin(), items_.end())) items_ = order;
 }
 
 bool MenuItem::reachable() const {
@@ -61,10 +66,12 @@ void MenuItem::build(FormWindow& window) {
   } else {
     action_ = new QAction(host);
     action_->setCheckable(true);
+    action_->setShortcut(current_.shortcut);
     QObject::connect(action_, &QAction::triggered, action_, [this] {
       // The mark changes only through code, never by the pick itself.
       action_->setChecked(current_.checked);
-      choose();
+      // A shortcut works only where the user could pick the item.
+      if (reachable() && form().Enabled()) choose();
     });
   }
   host->addAction(action_);

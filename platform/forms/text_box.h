@@ -14,6 +14,7 @@ struct TextBoxDesign {
   bool locked = false;
   bool border = true;
   Qt::Alignment alignment = Qt::AlignLeft;
+  QChar passwordChar;  // null: the characters show
 };
 
 class TextBox : public DesignedControl<TextBoxDesign> {
@@ -29,6 +30,9 @@ class TextBox : public DesignedControl<TextBoxDesign> {
   void setLocked(bool locked);
   QColor BackColor() const;
   void setBackColor(const QColor& color);
+  QChar PasswordChar() const;
+  // Shows every character of the box as `mask`; a null character shows them again.
+  void setPasswordChar(QChar mask);
 
   // The user types `text` at the end of the box, one character at a time.
   void type(const QString& text);

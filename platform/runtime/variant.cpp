@@ -141,6 +141,29 @@ bool parseNumber(const QString& text, double* out) {
   return true;
 }
 
+double Val(const QString& text) {
+  int i = 0, n = int(text.size());
+  while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+  int start = i;
+  auto digit = [&](int at) { return at < n && text[at].unicode() >= '0' && text[at].unicode() <= '9'; };
+  if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+  while (digit(i)) ++i;
+  if (i < n && text[i] == u'.') {
+    ++i;
+    while (digit(i)) ++i;
+  }
+  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    int j = i + 1;
+    if (j < n && (text[j] == u'+' || text[j] == u'-')) ++j;
+    if (digit(j)) {
+      while (digit(j)) ++j;
+      i = j;
+    }
+  }
+  double value = 0;
+  return parseNumber(text.mid(start, i - start), &value) ? value : 0;
+}
+
 QString numberText(double value, int significant) {
   if (value == 0) return QStringLiteral("0");
   if (!std::isfinite(value)) return QString::number(value);

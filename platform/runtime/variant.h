@@ -65,6 +65,9 @@ bool operator==(const Variant& a, const Variant& b);
 // digits, decimal point, exponent. Returns false when the whole text is not one.
 bool parseNumber(const QString& text, double* out);
 
+// Val(): the number at the start of a text, leading blanks skipped; 0 when none starts it.
+double Val(const QString& text);
+
 // Number to text: plain decimal, never an exponent, at most `significant` digits.
 QString numberText(double value, int significant = 15);
 
