@@ -23,7 +23,8 @@ AboutWindow::AboutWindow(Tapdash& app, const AboutTexts& texts)
             {.x1 = 225, .y1 = 2430, .x2 = 5450, .y2 = 2430, .borderColor = QColor(128, 128, 128)}),
       Line2(*this, "Line2",
             {.x1 = 240, .y1 = 2445, .x2 = 5450, .y2 = 2445, .borderColor = QColor(255, 255, 255)}),
-      cmdSysInfo(*this, "cmdSysInfo", {.rect = {4260, 3075, 1245, 345}, .toolTip = "מידע אודות המערכת שלך"},
+      cmdSysInfo(*this, "cmdSysInfo",
+                 {.rect = {4260, 3075, 1245, 345}, .toolTip = "מידע אודות המערכת שלך"},
                  {.caption = texts.sysInfoCaption}),
       cmdOK(*this, "cmdOK", {.rect = {4245, 2625, 1260, 345}}, {.caption = texts.okCaption}) {
   cmdOK.onClick = [this] { cmdOK_Click(); };
@@ -33,10 +34,8 @@ AboutWindow::AboutWindow(Tapdash& app, const AboutTexts& texts)
 void AboutWindow::Form_Load() {
   const rt::Program::Info& info = program().info();
   setCaption("About " + info.title);
-  lblVersion.setCaption(QStringLiteral("Version %1.%2.%3")
-                            .arg(info.major)
-                            .arg(info.minor)
-                            .arg(info.revision));
+  lblVersion.setCaption(
+      QStringLiteral("Version %1.%2.%3").arg(info.major).arg(info.minor).arg(info.revision));
   lblTitle.setCaption(info.title);
 }
 

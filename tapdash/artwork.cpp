@@ -34,7 +34,8 @@ QIcon gameIcon() {
   painter.drawRect(QRect(3, 3, 18, 18));
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::white);
-  painter.drawPolygon(QPolygonF({{16, 14}, {16, 30}, {20, 26}, {24, 31}, {26, 30}, {22, 25}, {28, 25}}));
+  painter.drawPolygon(
+      QPolygonF({{16, 14}, {16, 30}, {20, 26}, {24, 31}, {26, 30}, {22, 25}, {28, 25}}));
   return QIcon(pixmap);
 }
 

@@ -111,10 +111,11 @@ const BetTexts& englishBet() {
       .continueCaption = "Continue",
       .continueTip = "Continue- after bet",
       .loadMessage = "Press on Directives button and after that you can start",
-      .rules = "directives: when you bet You get a number form the computer, and if the number "
-               "is less than 30- You get the same number. And if you get a number that is more "
-               "than 30, you lose- Option Menu. After the number stops you have to press on "
-               "Continue",
+      .rules =
+          "directives: when you bet You get a number form the computer, and if the number "
+          "is less than 30- You get the same number. And if you get a number that is more "
+          "than 30, you lose- Option Menu. After the number stops you have to press on "
+          "Continue",
       .rulesIcon = rt::MsgIcon::Information,
       .ready = "Ready?",
       .stillRolling = "You have to wait until the number stops"};
@@ -136,16 +137,19 @@ const CodeTexts& englishCode() {
 }
 
 const SplashTexts& englishSplash() {
-  static const SplashTexts texts{
-      .name = "Form2EN", .client = {0, 0, 5430, 2565}, .title = "Tapdash!", .loading = "Loading..."};
+  static const SplashTexts texts{.name = "Form2EN",
+                                 .client = {0, 0, 5430, 2565},
+                                 .title = "Tapdash!",
+                                 .loading = "Loading..."};
   return texts;
 }
 
 const AboutTexts& englishAbout() {
   static const AboutTexts texts{
       .name = "frmAbout1",
-      .description = "A speed game: click the jumping square in as little time as you can, and "
-                     "see the summary of your time.",
+      .description =
+          "A speed game: click the jumping square in as little time as you can, and "
+          "see the summary of your time.",
       .sysInfoCaption = "System Into",
       .okCaption = "OK"};
   return texts;

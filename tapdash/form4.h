@@ -38,8 +38,7 @@ class Form4 : public rt::Form {
 
  private:
   // What both language buttons do besides their texts.
-  void offerStartButtons(const QString& instruction, const QString& english,
-                         const QString& hebrew);
+  void offerStartButtons(const QString& instruction, const QString& english, const QString& hebrew);
 };
 
 }  // namespace tapdash

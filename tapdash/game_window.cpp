@@ -181,8 +181,7 @@ void GameWindow::ng_Click() {
 }
 
 void GameWindow::Picture1_Click() {
-  rt::MsgBox(texts_.winBox.text, rt::MsgButtons::OK, rt::MsgIcon::Information,
-             texts_.winBox.title);
+  rt::MsgBox(texts_.winBox.text, rt::MsgButtons::OK, rt::MsgIcon::Information, texts_.winBox.title);
   Timer2.setEnabled(false);
   Picture1.setVisible(false);
   ng.setEnabled(false);
@@ -239,10 +238,8 @@ void GameWindow::exit_Click() {
   const bool leaving = rt::MsgBox(question.text, rt::MsgButtons::YesNo, rt::MsgIcon::Question,
                                   question.title) == rt::MsgResult::Yes;
   const Message& answer = leaving ? texts_.exitYes : texts_.exitNo;
-  rt::MsgBox({.text = answer.text,
-              .title = answer.title,
-              .rightToLeft = true,
-              .systemModal = true});
+  rt::MsgBox(
+      {.text = answer.text, .title = answer.title, .rightToLeft = true, .systemModal = true});
   if (leaving) program().End();
 }
 

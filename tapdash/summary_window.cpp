@@ -91,8 +91,7 @@ void SummaryWindow::CancelButton_Click() {
 }
 
 void SummaryWindow::Command1_Click() {
-  rt::MsgBox(texts_.advice.text, rt::MsgButtons::OK, rt::MsgIcon::Exclamation,
-             texts_.advice.title);
+  rt::MsgBox(texts_.advice.text, rt::MsgButtons::OK, rt::MsgIcon::Exclamation, texts_.advice.title);
 }
 
 void SummaryWindow::Command2_Click() {

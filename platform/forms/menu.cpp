@@ -74,8 +74,17 @@ void MenuItem::build(FormWindow& window) {
       if (reachable() && form().Enabled()) choose();
     });
   }
-  host->addAction(action_);
+  host->insertAction(builtAfter(), action_);
   update();
+}
+
+QAction* MenuItem::builtAfter() const {
+  // Items stand in their menu's order even when arranged after they were designed.
+  if (!parent_) return nullptr;
+  const auto& siblings = parent_->items_;
+  for (auto it = std::find(siblings.begin(), siblings.end(), this) + 1; it != siblings.end(); ++it)
+    if ((*it)->action_) return (*it)->action_;
+  return nullptr;
 }
 
 void MenuItem::teardown() {

@@ -62,6 +62,7 @@ class MenuItem : public Control {
   void teardown() override;
   void directionChanged() override { update(); }
   void update();
+  QAction* builtAfter() const;
   QMenu* submenu() const { return submenu_.data(); }
 
   Design design_;

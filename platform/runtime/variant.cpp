@@ -145,7 +145,9 @@ double Val(const QString& text) {
   int i = 0, n = int(text.size());
   while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
   int start = i;
-  auto digit = [&](int at) { return at < n && text[at].unicode() >= '0' && text[at].unicode() <= '9'; };
+  auto digit = [&](int at) {
+    return at < n && text[at].unicode() >= '0' && text[at].unicode() <= '9';
+  };
   if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
   while (digit(i)) ++i;
   if (i < n && text[i] == u'.') {

@@ -1,3 +1,4 @@
+#include <QMenu>
 #include <functional>
 
 #include "tapdash_fixture.h"
@@ -143,6 +144,42 @@ TYPED_TEST(GameMenus, TheCloseBoxAsksAsExitDoesAndYesEnds) {
   EXPECT_TRUE(shown[1].rightToLeft);
   EXPECT_TRUE(shown[1].systemModal);
   EXPECT_TRUE(this->harness.exit.ended);
+}
+
+}  // namespace
+}  // namespace tapdash
+
+namespace tapdash {
+namespace {
+
+// The captions of a menu's entries as the window shows them, in order.
+QStringList shownItems(rt::MenuItem& menu) {
+  QStringList captions;
+  for (rt::MenuItem* item : menu.items())
+    if (item->Visible()) captions << item->Caption();
+  return captions;
+}
+
+TEST(GameMenuTree, TheLanguagesOrderTheOtherMenuAsDesigned) {
+  TapdashRun run;
+  Form3& hebrew = run.window<Form3>();
+  form1& english = run.window<form1>();
+  EXPECT_EQ(shownItems(hebrew.other), (QStringList{"שינוי צבע", "זמן", "קוד", "צבע"}));
+  EXPECT_EQ(shownItems(english.other), (QStringList{"Change Color", "Code", "Time", "Color"}));
+  EXPECT_EQ(shownItems(hebrew.height1),
+            (QStringList{"קל מאד", "קל", "קשה מאד", "קשה", "מסובך מאד"}));
+  EXPECT_EQ(shownItems(english.height1),
+            (QStringList{"Very Easy", "Easy", "Very Hard", "Hard", "Very Difficult"}));
+  EXPECT_TRUE(english.cc.Checked() && english.time.Checked());
+  EXPECT_FALSE(hebrew.cc.Checked() || hebrew.time.Checked());
+
+  QMenu* other = nullptr;
+  for (QMenu* menu : english.window()->findChildren<QMenu*>())
+    if (rt::undirected(menu->title()) == "Other...") other = menu;
+  ASSERT_NE(other, nullptr);
+  QStringList inQt;
+  for (QAction* action : other->actions()) inQt << rt::undirected(action->text());
+  EXPECT_EQ(inQt, (QStringList{"Change Color", "Code", "Time", "Color"}));
 }
 
 }  // namespace

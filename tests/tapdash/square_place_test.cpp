@@ -11,9 +11,7 @@ TEST(SquarePlace, TheExtremeDrawsReachEveryEdgeButNeverPassIt) {
   const struct {
     double first, second;
     Place place;
-  } cases[] = {{0, 0, {0, 0}},
-               {0.999999, 0.999999, {4830, 3999}},
-               {0.5, 0.5, {2415, 2000}}};
+  } cases[] = {{0, 0, {0, 0}}, {0.999999, 0.999999, {4830, 3999}}, {0.5, 0.5, {2415, 2000}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.first << ", " << c.second);
     Place place = squarePlace(c.first, c.second, 5325, 5175, 495, 495);

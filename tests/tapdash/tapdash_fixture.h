@@ -58,9 +58,7 @@ class TapdashRun {
     ASSERT_TRUE(item.reachable()) << item.name().toStdString() << " cannot be picked";
     item.choose();
   }
-  void click(rt::VisualControl& control) {
-    QTest::mouseClick(control.widget(), Qt::LeftButton);
-  }
+  void click(rt::VisualControl& control) { QTest::mouseClick(control.widget(), Qt::LeftButton); }
   void press(rt::Form& form, Qt::Key key) {
     QWidget* target = form.window()->focusWidget() ? form.window()->focusWidget() : form.window();
     QTest::keyClick(target, key);
@@ -150,6 +148,7 @@ class LanguageTest : public ::testing::Test, public TapdashRun {
   }
   // Clicks the square and answers the win message; the summary opens.
   void clickSquare() {
+    ASSERT_TRUE(game().Picture1.Visible());
     ok();
     click(game().Picture1);
   }
