@@ -2,16 +2,12 @@
 
 #include "common/sys_info.h"
 #include "tapdash/artwork.h"
+#include "tapdash/dialog_design.h"
 
 namespace tapdash {
 
 AboutWindow::AboutWindow(Tapdash& app, const AboutTexts& texts)
-    : rt::Form(app, texts.name,
-               {.client = {0, 0, 5730, 3555},
-                .startUpPosition = rt::StartUpPosition::CenterScreen,
-                .borderStyle = rt::BorderStyle::FixedDialog,
-                .showInTaskbar = false,
-                .icon = artwork::gameIcon()}),
+    : rt::Form(app, texts.name, dialogDesign(QString(), {0, 0, 5730, 3555})),
       picIcon(*this, "picIcon", {.rect = {240, 240, 540, 540}, .toolTip = "טאפדש!"},
               {.picture = artwork::gameIcon().pixmap(32)}),
       lblTitle(*this, "lblTitle", {.rect = {1050, 240, 4440, 480}},

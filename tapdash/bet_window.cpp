@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/runtime/random.h"
-#include "tapdash/artwork.h"
+#include "tapdash/dialog_design.h"
 #include "tapdash/summary_window.h"
 
 namespace tapdash {
@@ -23,13 +23,7 @@ rt::Shape::Design frame() {
 }  // namespace
 
 BetWindow::BetWindow(Tapdash& app, const BetTexts& texts)
-    : rt::Form(app, texts.name,
-               {.caption = texts.caption,
-                .client = texts.client,
-                .startUpPosition = rt::StartUpPosition::CenterScreen,
-                .borderStyle = rt::BorderStyle::FixedDialog,
-                .showInTaskbar = false,
-                .icon = artwork::gameIcon()}),
+    : rt::Form(app, texts.name, dialogDesign(texts.caption, texts.client)),
       texts_(texts),
       Label1(*this, "Label1",
              {.rect = {1560, 1080, 1215, 615}, .visible = false, .toolTip = texts.resultTip},

@@ -1,19 +1,13 @@
 #include "tapdash/code_dialog.h"
 
-#include "tapdash/artwork.h"
+#include "tapdash/dialog_design.h"
 #include "tapdash/game_window.h"
 #include "tapdash/unlock_codes.h"
 
 namespace tapdash {
 
 CodeDialog::CodeDialog(Tapdash& app, const CodeTexts& texts)
-    : rt::Form(app, texts.name,
-               {.caption = "Code Menu",
-                .client = texts.client,
-                .startUpPosition = rt::StartUpPosition::CenterScreen,
-                .borderStyle = rt::BorderStyle::FixedDialog,
-                .showInTaskbar = false,
-                .icon = artwork::gameIcon()}),
+    : rt::Form(app, texts.name, dialogDesign("Code Menu", texts.client)),
       texts_(texts),
       Label1(*this, "Label1", {.rect = {120, 120, 3000, 255}}, {.caption = texts.prompt}),
       Text1(*this, "Text1", {.rect = {120, 480, 3000, 315}, .toolTip = texts.codeTip}),

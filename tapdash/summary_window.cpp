@@ -1,7 +1,7 @@
 #include "tapdash/summary_window.h"
 
-#include "tapdash/artwork.h"
 #include "tapdash/bet_window.h"
+#include "tapdash/dialog_design.h"
 #include "tapdash/game_window.h"
 
 namespace tapdash {
@@ -17,13 +17,7 @@ rt::VisualControl::Common button(int left, int top, const QString& tip, bool ena
 }  // namespace
 
 SummaryWindow::SummaryWindow(Tapdash& app, const SummaryTexts& texts)
-    : rt::Form(app, texts.name,
-               {.caption = texts.caption,
-                .client = {0, 0, 6030, 3195},
-                .startUpPosition = rt::StartUpPosition::CenterScreen,
-                .borderStyle = rt::BorderStyle::FixedDialog,
-                .showInTaskbar = false,
-                .icon = artwork::gameIcon()}),
+    : rt::Form(app, texts.name, dialogDesign(texts.caption, {0, 0, 6030, 3195})),
       texts_(texts),
       Label1(*this, "Label1", {.rect = {3360, 480, 1695, 375}},
              {.caption = texts.timeCaption, .look = {.font = rt::FontSpec{.points = 12}}}),

@@ -177,3 +177,22 @@ TEST(VariantInteger, ConversionErrors) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(VariantVal, ReadsTheNumberAtTheStartOfATextAndZeroWithoutOne) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"", 0},     {"12", 12},     {"  25", 25},    {"\t7", 7},   {"30 s", 30},
+               {"-4x", -4}, {"1.5.2", 1.5}, {"2e3", 2000},   {"2e", 2},    {"abc", 0},
+               {"+", 0},    {".5", 0.5},    {"12abc34", 12}, {"שניות", 0}, {"0012", 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value);
+  }
+}
+
+}  // namespace
+}  // namespace rt
