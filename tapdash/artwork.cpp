@@ -12,8 +12,12 @@ const QColor kRed(255, 0, 0);
 
 QPixmap square() {
   QImage image(50, 50, QImage::Format_Indexed8);
-  image.setColorTable({qRgb(0, 0, 0), kRed.rgb()});
-  image.fill(1);
+  // The sixteen colours of the standard palette: 0 is black, 9 bright red.
+  image.setColorTable({qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0),
+                       qRgb(0, 0, 128), qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+                       qRgb(128, 128, 128), kRed.rgb(), qRgb(0, 255, 0), qRgb(255, 255, 0),
+                       qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)});
+  image.fill(9);
   // The rim lies on every edge, so a square shown cut to its design size keeps it on two.
   for (int i = 0; i < 50; ++i)
     for (int rim = 0; rim < 2; ++rim) {

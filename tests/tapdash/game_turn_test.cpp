@@ -160,3 +160,31 @@ TYPED_TEST(GameTurn, ShiftOpensTheCodeDialogEvenBeforeATurnAndOtherKeysDoNothing
 
 }  // namespace
 }  // namespace tapdash
+
+namespace tapdash {
+namespace {
+
+int redPixels(const QImage& image) {
+  int red = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == QColor(255, 0, 0)) ++red;
+  return red;
+}
+
+template <class Set>
+class GameLooks : public LanguageTest<Set> {};
+TYPED_TEST_SUITE(GameLooks, BothLanguages, LanguageName);
+
+TYPED_TEST(GameLooks, TheSquareIsTheOnlySolidRedInTheWindow) {
+  this->openGame();
+  this->startTurn();
+  QWidget* square = this->game().Picture1.widget();
+  const QImage shown = square->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(33, 33));
+  EXPECT_GE(redPixels(shown), 28 * 28);
+  EXPECT_EQ(redPixels(this->game().window()->grab().toImage()), redPixels(shown));
+}
+
+}  // namespace
+}  // namespace tapdash
