@@ -29,7 +29,7 @@ BetWindow::BetWindow(Tapdash& app, const BetTexts& texts)
              {.rect = {1560, 1080, 1215, 615}, .visible = false, .toolTip = texts.resultTip},
              {.look = {.font = rt::FontSpec{.points = 24, .bold = true}},
               .alignment = Qt::AlignHCenter}),
-      Label2(*this, "Label2", {.rect = {240, 1200, 1095, 375}, .visible = false},
+      Label2(*this, "Label2", {.rect = texts.resultCaptionPlace, .visible = false},
              {.caption = texts.resultCaption, .look = {.font = rt::FontSpec{.points = 12}}}),
       Label3(*this, "Label3", {.rect = {texts.targetLeft, 3600, 615, 255}}),
       Shape1(*this, "Shape1", {.rect = {1440, 960, 1455, 855}, .visible = false}, frame()),

@@ -15,6 +15,7 @@ struct BetTexts {
   rt::Rect client;
   int targetLeft;
   QString resultTip, resultCaption;
+  rt::Rect resultCaptionPlace;  // beside the number, as the language reads
   QString betCaption, betTip;
   QString backCaption, backTip;
   QString directivesCaption;

@@ -14,6 +14,7 @@ struct SummaryTexts {
   QString name;
   QString caption;
   QString timeCaption, unit;
+  rt::Rect timeCaptionPlace, unitPlace;  // on either side of the time, as the language reads
   QString continueCaption, continueTip;
   QString quitCaption, quitTip;
   QString adviceCaption, adviceTip;

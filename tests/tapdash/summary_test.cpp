@@ -144,6 +144,16 @@ TYPED_TEST(SummaryEnglish, TheStartPathLeavesTheInstructionAsTheTurnLeftIt) {
   EXPECT_EQ(this->game().Label3.Caption(), "Press Game-Continue to continue the game");
 }
 
+TYPED_TEST(SummaryEnglish, QuitAtThirtySaysLessThanThirtyInEnglish) {
+  this->openGame();
+  this->playTurn(30);
+  this->ok();
+  this->click(this->summary().CancelButton);
+  EXPECT_EQ(this->lastBox().text, "You got less than 30");
+  EXPECT_EQ(this->lastBox().title, "טאפדש!");
+  EXPECT_TRUE(this->harness.exit.ended);
+}
+
 template <class Set>
 class CloseBoxes : public LanguageTest<Set> {};
 TYPED_TEST_SUITE(CloseBoxes, BothLanguages, LanguageName);
