@@ -129,10 +129,11 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Every event of the program passes here: keys are told apart first.
+  if (event->type() != QEvent::KeyPress) return false;
   // A key a control leaves passes on to its parents; only its first receiver counts.
   QWidget* first = focusWidget() ? focusWidget() : this;
-  if (event->type() == QEvent::KeyPress && watched == first && isEnabled())
-    form_.keyDown(static_cast<QKeyEvent*>(event));
+  if (watched == first && isEnabled()) form_.keyDown(static_cast<QKeyEvent*>(event));
   return false;
 }
 
