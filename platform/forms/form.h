@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QIcon>
 #include <QPointer>
 #include <QString>
@@ -24,6 +25,7 @@ enum class StartUpPosition { Manual, CenterScreen, WindowsDefault };
 enum class WindowState { Normal, Minimized, Maximized };
 enum class UnloadMode { FormControlMenu = 0, FormCode = 1 };
 enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum class MousePointer { Default, Custom };
 
 // The top-level widget of a loaded window: an optional menu bar above a client
 // area in which the controls lie at their design positions.
@@ -37,6 +39,8 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Form& form_;
@@ -58,6 +62,9 @@ class Form {
     FontSpec font;
     QColor backColor;
     QIcon icon;
+    QCursor mouseIcon;  // the pointer shown while MousePointer is Custom
+    // Key presses reach Form_KeyDown before the control that has the keyboard.
+    bool keyPreview = false;
   };
 
   Form(Program& program, QString name, Design design);
@@ -90,6 +97,10 @@ class Form {
   void Move(int left, int top);
   QIcon Icon();
   void setIcon(const QIcon& icon);
+  QColor BackColor();
+  void setBackColor(const QColor& color);
+  MousePointer mousePointer();
+  void setMousePointer(MousePointer pointer);
   void Refresh();
   // Opens a top-level menu of this window as a popup; runs the chosen item.
   void PopupMenu(MenuItem& menu);
@@ -112,6 +123,7 @@ class Form {
   virtual void Form_Resize() {}
   virtual void Form_MouseDown(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
   virtual void Form_MouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void Form_KeyDown(int /*keyCode*/, int /*shift*/) {}
 
  private:
   friend class Control;
@@ -121,6 +133,11 @@ class Form {
   void build();
   void unloadFrom(UnloadMode mode);
   void focusFirstControl();
+  void applyBackColor();
+  void applyMousePointer();
+  void keyDown(QKeyEvent* event);
+  // Return presses the default button, Escape the cancel button.
+  bool pressDialogButton(int key);
 
   Program& program_;
   QString name_;
@@ -135,6 +152,8 @@ class Form {
   bool positioned_ = false;
   bool shown_ = false;
   QIcon icon_;
+  QColor backColor_;
+  MousePointer mousePointer_ = MousePointer::Default;
 };
 
 }  // namespace rt

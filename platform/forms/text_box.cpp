@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextBlock>
@@ -59,6 +60,11 @@ class TextEditor : public QPlainTextEdit {
     insertFromMimeData(&data);
   }
 
+  void setMask(QChar mask) {
+    mask_ = mask;
+    viewport()->update();
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     const int typed = keyCodeOf(event);
@@ -94,8 +100,28 @@ class TextEditor : public QPlainTextEdit {
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
       hooks_.lostFocus();
   }
+  // A masked box draws its mask characters instead of the text, and gives nothing away.
+  void paintEvent(QPaintEvent* event) override {
+    if (mask_.isNull()) return QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+    QString shown(toPlainText().size(), mask_);
+    int margin = int(document()->documentMargin());
+    QRect area = viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(area, int(Qt::AlignLeft | Qt::AlignTop), shown);
+    if (hasFocus()) {
+      int x = area.left() + fontMetrics().horizontalAdvance(shown.left(textCursor().position()));
+      painter.drawLine(x, area.top(), x, area.top() + fontMetrics().height());
+    }
+  }
+  QMimeData* createMimeDataFromSelection() const override {
+    if (mask_.isNull()) return QPlainTextEdit::createMimeDataFromSelection();
+    return new QMimeData;
+  }
 
  private:
+  QChar mask_;
   bool multiLine_;
   EditorHooks hooks_;
 };
@@ -132,6 +158,7 @@ QWidget* TextBox::createWidget(QWidget* parent) {
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   editor->setReadOnly(current_.locked);
+  editor->setMask(current_.passwordChar);
   QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this, editor] {
     if (live() == editor) edited();
   });
@@ -212,6 +239,17 @@ void TextBox::setBackColor(const QColor& color) {
 int TextBox::keyPressed(int keyAscii) {
   if (onKeyPress) fire([&] { onKeyPress(keyAscii); });
   return keyAscii;
+}
+
+QChar TextBox::PasswordChar() const {
+  touch();
+  return current_.passwordChar;
+}
+
+void TextBox::setPasswordChar(QChar mask) {
+  touch();
+  current_.passwordChar = mask;
+  if (auto* editor = static_cast<TextEditor*>(live())) editor->setMask(mask);
 }
 
 void TextBox::type(const QString& text) {

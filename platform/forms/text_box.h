@@ -15,6 +15,7 @@ struct TextBoxDesign {
   bool border = true;
   Qt::Alignment alignment = Qt::AlignLeft;
   bool takesFocus = true;  // false: neither Tab nor a click puts the caret in it
+  QChar passwordChar;      // null: the characters show
 };
 
 // A typed character as the runtime's key code; a handler sets it to 0 to discard
@@ -36,6 +37,9 @@ class TextBox : public DesignedControl<TextBoxDesign> {
   void setLocked(bool locked);
   QColor BackColor() const;
   void setBackColor(const QColor& color);
+  QChar PasswordChar() const;
+  // Shows every character of the box as `mask`; a null character shows them again.
+  void setPasswordChar(QChar mask);
 
   // The user types the printable `text` at the end of the box, one character at a
   // time, each through the key-press handling.
