@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/desktop/qt_desktop.h"
+#include "platform/desktop/socket.h"
 #include "platform/forms/qt_prompter.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/filesystem.h"
@@ -33,6 +34,7 @@ struct DesktopEnvironment::Parts {
   QtDesktop desktop;
   ImmediateExit exit;
   Generator random;
+  QtSockets sockets;
   std::unique_ptr<ScopedServices> installed;
 };
 
@@ -46,6 +48,7 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.desktop = &parts_->desktop;
   services.processExit = &parts_->exit;
   services.random = &parts_->random;
+  services.sockets = &parts_->sockets;
   parts_->installed = std::make_unique<ScopedServices>(services);
 }
 

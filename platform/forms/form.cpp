@@ -305,6 +305,27 @@ void Form::Move(int left, int top) {
   if (window_) window_->move(toPixels(left), toPixels(top));
 }
 
+// The title bar and the fixed frame around the client area, in twips.
+static constexpr int kFrameTwips = 405;
+
+int Form::frameAllowance() {
+  QMenuBar* bar = window_ ? window_->findChild<QMenuBar*>() : nullptr;
+  return kFrameTwips + (bar ? toTwips(bar->sizeHint().height()) : 0);
+}
+
+int Form::Height() {
+  Load();
+  if (!window_) return 0;
+  return toTwips(window_->clientArea()->height()) + frameAllowance();
+}
+
+void Form::setHeight(int twips) {
+  Load();
+  if (!window_) return;
+  window_->clientArea()->setFixedHeight(std::max(0, toPixels(twips - frameAllowance())));
+  window_->adjustSize();
+}
+
 QIcon Form::Icon() {
   Load();
   return design_.icon;

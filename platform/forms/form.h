@@ -88,6 +88,9 @@ class Form {
   int Left();
   int Top();
   void Move(int left, int top);
+  // The outer height: title bar, menu bar and frame included.
+  int Height();
+  void setHeight(int twips);
   QIcon Icon();
   void Refresh();
   // Opens a top-level menu of this window as a popup; runs the chosen item.
@@ -114,6 +117,7 @@ class Form {
   friend class Control;
   friend class FormWindow;
   friend class ClientArea;
+  int frameAllowance();
   void add(Control* control);
   void build();
   void unloadFrom(UnloadMode mode);

@@ -43,6 +43,9 @@ ProcessExit& processExit() {
 RandomSource& random() {
   return required(services().random, "random numbers");
 }
+Sockets& sockets() {
+  return required(services().sockets, "sockets");
+}
 
 ScopedServices::ScopedServices(const Services& replacement) : previous_(services()) {
   services() = replacement;

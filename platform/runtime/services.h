@@ -9,6 +9,7 @@ class FileSystem;
 class Registry;
 class Desktop;
 class RandomSource;
+class Sockets;
 
 // Ends the process; tests record it instead.
 class ProcessExit {
@@ -28,6 +29,7 @@ struct Services {
   Desktop* desktop = nullptr;
   ProcessExit* processExit = nullptr;
   RandomSource* random = nullptr;
+  Sockets* sockets = nullptr;
 };
 
 Services& services();
@@ -40,6 +42,7 @@ Registry& registry();
 Desktop& desktop();
 ProcessExit& processExit();
 RandomSource& random();
+Sockets& sockets();
 
 // Installs a set of services for the lifetime of the object.
 class ScopedServices {

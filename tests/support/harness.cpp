@@ -11,6 +11,7 @@ Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
   services.desktop = &desktop;
   services.processExit = &exit;
   services.random = &random;
+  services.sockets = &sockets;
   installed_ = std::make_unique<rt::ScopedServices>(services);
 }
 

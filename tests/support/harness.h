@@ -9,6 +9,7 @@
 #include "qt_printers.h"
 #include "recording_desktop.h"
 #include "scripted_prompter.h"
+#include "scripted_sockets.h"
 #include "temp_root.h"
 
 // Records how the program would have ended the process.
@@ -41,6 +42,7 @@ class Harness {
   rt::Registry registry;
   // A fresh program's generator; tests that need chosen draws install ScriptedDraws.
   rt::Generator random;
+  ScriptedSockets sockets;
 
  private:
   std::unique_ptr<rt::ScopedServices> installed_;
