@@ -105,7 +105,6 @@ main::main(Downloader& app)
 }
 
 void main::Form_Load() {
-  rt::ResumeNext on;
   if (!common::FileExists(common::dataFile("mes.dll"))) {
     rt::MsgBox("אין אפשרות להפעיל תוכנה זו מפני שמערכת דורלון אינה מותקנת!", rt::MsgButtons::OK,
                rt::MsgIcon::Critical, "שגיאה");

@@ -250,6 +250,17 @@ TEST_F(EngineTest, ProgressFigures) {
   EXPECT_EQ(window().PercentDone, 50);
 }
 
+TEST_F(EngineTest, SpeedAndTimeLeftFromTheBytesOfThisConnection) {
+  download(kUrl);
+  acceptRequest();
+  harness.advance(10000);
+  peer().deliver(okHeader(506000) + QByteArray(250000, 'x'));
+  EXPECT_EQ(window().Speed, 25);
+  tick();
+  EXPECT_EQ(window().lblSpeed.Caption(), "25");
+  EXPECT_EQ(window().lblRemaining.Caption(), "00:00:10");
+}
+
 TEST(DownloaderStart, WithoutTheDataFolderTheProgramEnds) {
   Harness harness;
   Downloader program;
