@@ -153,6 +153,14 @@ TEST_F(ServerTest, NotFoundTwiceTriesBothForms) {
   EXPECT_FALSE(harness.root.exists("C:\\file.zip"));
 }
 
+TEST_F(ServerTest, NoServerListeningIsReported) {
+  harness.prompter.answer(rt::MsgResult::OK);
+  download("http://127.0.0.8/file.zip");
+  waitUntil([&] { return harness.prompter.unusedAnswers() == 0; });
+  EXPECT_EQ(harness.prompter.messages(), QStringList{"לא ניתן להתחבר לשרת 127.0.0.8"});
+  EXPECT_EQ(window().Winsock.State(), 0);
+}
+
 TEST(LocalWebServerStart, ATakenPortIsAClearFailure) {
   QTcpServer holder;
   ASSERT_TRUE(holder.listen(QHostAddress("127.0.0.7"), 80));
