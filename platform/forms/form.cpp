@@ -305,12 +305,14 @@ void Form::Move(int left, int top) {
   if (window_) window_->move(toPixels(left), toPixels(top));
 }
 
-// The title bar and the fixed frame around the client area, in twips.
+// The original platform's title bar with fixed frame, and its menu bar, in twips: outer
+// heights set by a program cut the client area where its design expects.
 static constexpr int kFrameTwips = 405;
+static constexpr int kMenuBarTwips = 300;
 
 int Form::frameAllowance() {
-  QMenuBar* bar = window_ ? window_->findChild<QMenuBar*>() : nullptr;
-  return kFrameTwips + (bar ? toTwips(bar->sizeHint().height()) : 0);
+  const bool menuBar = window_ && window_->findChild<QMenuBar*>();
+  return kFrameTwips + (menuBar ? kMenuBarTwips : 0);
 }
 
 int Form::Height() {
