@@ -6,6 +6,7 @@
 #include "platform/desktop/cd_door.h"
 #include "platform/desktop/qt_desktop.h"
 #include "platform/desktop/smtp_mail.h"
+#include "platform/desktop/socket.h"
 #include "platform/forms/qt_prompter.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/filesystem.h"
@@ -37,6 +38,7 @@ struct DesktopEnvironment::Parts {
   Generator random;
   SmtpMailSystem mail;
   LinuxCdDoor cdDoor;
+  QtSockets sockets;
   std::unique_ptr<ScopedServices> installed;
 };
 
@@ -52,6 +54,7 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.random = &parts_->random;
   services.mail = &parts_->mail;
   services.cdDoor = &parts_->cdDoor;
+  services.sockets = &parts_->sockets;
   parts_->installed = std::make_unique<ScopedServices>(services);
 }
 

@@ -330,6 +330,29 @@ void Form::Move(int left, int top) {
   if (window_) window_->move(toPixels(left), toPixels(top));
 }
 
+// The original platform's title bar with fixed frame, and its menu bar, in twips: outer
+// heights set by a program cut the client area where its design expects.
+static constexpr int kFrameTwips = 405;
+static constexpr int kMenuBarTwips = 300;
+
+int Form::frameAllowance() {
+  const bool menuBar = window_ && window_->findChild<QMenuBar*>();
+  return kFrameTwips + (menuBar ? kMenuBarTwips : 0);
+}
+
+int Form::Height() {
+  Load();
+  if (!window_) return 0;
+  return toTwips(window_->clientArea()->height()) + frameAllowance();
+}
+
+void Form::setHeight(int twips) {
+  Load();
+  if (!window_) return;
+  window_->clientArea()->setFixedHeight(std::max(0, toPixels(twips - frameAllowance())));
+  window_->adjustSize();
+}
+
 QIcon Form::Icon() {
   Load();
   return icon_;

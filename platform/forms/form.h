@@ -95,6 +95,9 @@ class Form {
   int Left();
   int Top();
   void Move(int left, int top);
+  // The outer height: title bar, menu bar and frame included.
+  int Height();
+  void setHeight(int twips);
   QIcon Icon();
   void setIcon(const QIcon& icon);
   QColor BackColor();
@@ -129,6 +132,7 @@ class Form {
   friend class Control;
   friend class FormWindow;
   friend class ClientArea;
+  int frameAllowance();
   void add(Control* control);
   void build();
   void unloadFrom(UnloadMode mode);

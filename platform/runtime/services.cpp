@@ -49,6 +49,9 @@ MailSystem& mail() {
 CdDoor& cdDoor() {
   return required(services().cdDoor, "CD door");
 }
+Sockets& sockets() {
+  return required(services().sockets, "sockets");
+}
 
 ScopedServices::ScopedServices(const Services& replacement) : previous_(services()) {
   services() = replacement;

@@ -11,6 +11,7 @@ class Desktop;
 class RandomSource;
 class MailSystem;
 class CdDoor;
+class Sockets;
 
 // Ends the process; tests record it instead.
 class ProcessExit {
@@ -32,6 +33,7 @@ struct Services {
   RandomSource* random = nullptr;
   MailSystem* mail = nullptr;
   CdDoor* cdDoor = nullptr;
+  Sockets* sockets = nullptr;
 };
 
 Services& services();
@@ -46,6 +48,7 @@ ProcessExit& processExit();
 RandomSource& random();
 MailSystem& mail();
 CdDoor& cdDoor();
+Sockets& sockets();
 
 // Installs a set of services for the lifetime of the object.
 class ScopedServices {

@@ -13,6 +13,7 @@ Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
   services.random = &random;
   services.mail = &mail;
   services.cdDoor = &cdDoor;
+  services.sockets = &sockets;
   installed_ = std::make_unique<rt::ScopedServices>(services);
 }
 

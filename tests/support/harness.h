@@ -11,6 +11,7 @@
 #include "recording_desktop.h"
 #include "recording_mail.h"
 #include "scripted_prompter.h"
+#include "scripted_sockets.h"
 #include "temp_root.h"
 
 // Records how the program would have ended the process.
@@ -45,6 +46,7 @@ class Harness {
   // A fresh program's generator; tests that need chosen draws install ScriptedDraws.
   rt::Generator random;
   RecordingCdDoor cdDoor;
+  ScriptedSockets sockets;
 
  private:
   std::unique_ptr<rt::ScopedServices> installed_;
