@@ -37,7 +37,7 @@ pid=$!
 trap 'kill $pid 2> /dev/null || true' EXIT
 window=""
 for _ in $(seq 200); do
-  window=$(xdotool search --name 'שליחת שאלות מקוונות$' 2> /dev/null | head -n 1 || true)
+  window=$(xdotool search --name '^שליחת שאלות מקוונות$' 2> /dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.05
 done
