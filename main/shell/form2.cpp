@@ -184,6 +184,7 @@ Form2::Form2(Doralune& app)
       Timer5(*this, "Timer5", {.interval = 1000}),
       app_(app) {
   wireMenus();
+  wirePanel();
   Timer4.onTimer = [this] { Timer4_Timer(); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
   Timer2.onTimer = [this] { Timer2_Timer(); };

@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "platform/desktop/cd_door.h"
+#include "platform/desktop/logind_shutdown.h"
 #include "platform/desktop/qt_desktop.h"
+#include "platform/desktop/qt_sound.h"
 #include "platform/forms/qt_prompter.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/filesystem.h"
@@ -35,6 +37,8 @@ struct DesktopEnvironment::Parts {
   ImmediateExit exit;
   Generator random;
   LinuxCdDoor cdDoor;
+  QtSoundOutput sound;
+  LogindShutdown shutdown;
   std::unique_ptr<ScopedServices> installed;
 };
 
@@ -49,6 +53,8 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.processExit = &parts_->exit;
   services.random = &parts_->random;
   services.cdDoor = &parts_->cdDoor;
+  services.sound = &parts_->sound;
+  services.shutdown = &parts_->shutdown;
   parts_->installed = std::make_unique<ScopedServices>(services);
 }
 

@@ -77,8 +77,12 @@ ListBox::ListBox(Form& form, QString name, Common common, Design design)
 QWidget* ListBox::createWidget(QWidget* parent) {
   auto* list = new QListWidget(parent);
   applyAppearance(list, current_.look);
-  QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
-    if (live() == list && row >= 0 && row != index_) picked(row);
+  // Only a selected row is a pick: gaining the focus makes a row current without selecting it.
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list] {
+    QList<QListWidgetItem*> selected = list->selectedItems();
+    if (live() != list || selected.isEmpty()) return;
+    int row = list->row(selected.first());
+    if (row != index_) picked(row);
   });
   return list;
 }

@@ -46,6 +46,12 @@ RandomSource& random() {
 CdDoor& cdDoor() {
   return required(services().cdDoor, "CD door");
 }
+SoundOutput& sound() {
+  return required(services().sound, "sound output");
+}
+Shutdown& shutdown() {
+  return required(services().shutdown, "shutdown");
+}
 
 ScopedServices::ScopedServices(const Services& replacement) : previous_(services()) {
   services() = replacement;

@@ -10,6 +10,8 @@ class Registry;
 class Desktop;
 class RandomSource;
 class CdDoor;
+class SoundOutput;
+class Shutdown;
 
 // Ends the process; tests record it instead.
 class ProcessExit {
@@ -30,6 +32,8 @@ struct Services {
   ProcessExit* processExit = nullptr;
   RandomSource* random = nullptr;
   CdDoor* cdDoor = nullptr;
+  SoundOutput* sound = nullptr;
+  Shutdown* shutdown = nullptr;
 };
 
 Services& services();
@@ -43,6 +47,8 @@ Desktop& desktop();
 ProcessExit& processExit();
 RandomSource& random();
 CdDoor& cdDoor();
+SoundOutput& sound();
+Shutdown& shutdown();
 
 // Installs a set of services for the lifetime of the object.
 class ScopedServices {

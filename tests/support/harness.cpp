@@ -12,6 +12,8 @@ Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
   services.processExit = &exit;
   services.random = &random;
   services.cdDoor = &cdDoor;
+  services.sound = &sound;
+  services.shutdown = &shutdown;
   installed_ = std::make_unique<rt::ScopedServices>(services);
 }
 

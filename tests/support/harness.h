@@ -9,6 +9,8 @@
 #include "qt_printers.h"
 #include "recording_cd_door.h"
 #include "recording_desktop.h"
+#include "recording_shutdown.h"
+#include "recording_sound.h"
 #include "scripted_prompter.h"
 #include "temp_root.h"
 
@@ -43,6 +45,8 @@ class Harness {
   // A fresh program's generator; tests that need chosen draws install ScriptedDraws.
   rt::Generator random;
   RecordingCdDoor cdDoor;
+  RecordingSound sound;
+  RecordingShutdown shutdown;
 
  private:
   std::unique_ptr<rt::ScopedServices> installed_;
