@@ -42,8 +42,11 @@ Dialog18::Dialog18(Doralune& app)
   Command3.onClick = [this] { Command3_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
+  Command1.onMouseMove = [this] { Command1_MouseMove(); };
   Text1.onClick = [this] { Text1_Click(); };
+  Text1.onMouseMove = [this] { Text1_MouseMove(); };
   Text2.onClick = [this] { Text2_Click(); };
+  Text2.onMouseMove = [this] { Text2_MouseMove(); };
 }
 
 void Dialog18::Form_Load() {
@@ -53,6 +56,10 @@ void Dialog18::Form_Load() {
 
 void Dialog18::Form_MouseMove(int, int, int, int) {
   Label1.setVisible(false);
+}
+
+void Dialog18::Command1_MouseMove() {
+  Label1.setVisible(true);
 }
 
 void Dialog18::C1_Click() {
@@ -101,6 +108,14 @@ void Dialog18::Text1_Click() {
 
 void Dialog18::Text2_Click() {
   Text2.setToolTipText(rt::DateText());
+}
+
+void Dialog18::Text1_MouseMove() {
+  Text1_Click();
+}
+
+void Dialog18::Text2_MouseMove() {
+  Text2_Click();
 }
 
 }  // namespace doralune

@@ -31,8 +31,11 @@ class Dialog18 : public rt::Form {
   void Command3_Click();
   void Command1_Click();
   void Command2_Click();
+  void Command1_MouseMove();
   void Text1_Click();
   void Text2_Click();
+  void Text1_MouseMove();
+  void Text2_MouseMove();
 
   Doralune& app_;
 };

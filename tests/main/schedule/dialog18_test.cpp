@@ -1,5 +1,8 @@
 #include "main/schedule/dialog18.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "folder_events.h"
 #include "form1_fixture.h"
 
@@ -85,6 +88,21 @@ TEST_F(ShutdownSettingsTest, CloseStoresNothing) {
   click(settings().Command2);
   EXPECT_FALSE(settings().isLoaded());
   EXPECT_EQ(events.written(), QStringList());
+}
+
+TEST_F(ShutdownSettingsTest, TheHintShowsOverOkAndTheTipsTellTheTimeAndDateNow) {
+  EXPECT_FALSE(settings().Label1.Visible());
+  QMouseEvent overOk(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(settings().Command1.widget(), &overOk);
+  EXPECT_TRUE(settings().Label1.Visible());
+  act([&] { settings().postMouseMove(0, 0, 60, 60); });
+  EXPECT_FALSE(settings().Label1.Visible());
+  harness.advance(1000);
+  act([&] { settings().Text1.mouseMove(); });
+  act([&] { settings().Text2.mouseMove(); });
+  EXPECT_EQ(settings().Text1.ToolTipText(), "09:00:03");
+  EXPECT_EQ(settings().Text2.ToolTipText(), kToday);
 }
 
 }  // namespace
