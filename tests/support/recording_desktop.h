@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -34,5 +35,7 @@ class RecordingDesktop : public rt::Desktop {
   std::map<int, TrayIcon> trayIcons;  // the icons shown now
   QStringList unstartable;            // native paths whose start fails
   bool inTaskbar = true;
+  // Runs at each successful start, before it is recorded.
+  std::function<void(const QString& nativePath)> onStart;
   std::map<QString, QString> startedAtLogon;  // entry name: native program
 };
