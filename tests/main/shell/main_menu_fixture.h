@@ -52,6 +52,7 @@ class MainMenuRun {
     remove(name);
     harness.root.makeFolder(menu::dataPath(name));
   }
+  void unblockFile(const QString& name) { QDir().rmdir(harness.root.native(menu::dataPath(name))); }
   // Every file of the data folder with its bytes.
   QMap<QString, QByteArray> dataFiles() const {
     QMap<QString, QByteArray> files;
