@@ -65,6 +65,8 @@ class ClientArea : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
+    // A press that a control let through is that control's, not the window's.
+    if (childAt(event->position().toPoint())) return;
     int button = buttonsOf(event->button());
     int shift = shiftState(event->modifiers());
     int x = toTwips(event->position().toPoint().x()), y = toTwips(event->position().toPoint().y());

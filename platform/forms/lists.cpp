@@ -77,12 +77,11 @@ ListBox::ListBox(Form& form, QString name, Common common, Design design)
 QWidget* ListBox::createWidget(QWidget* parent) {
   auto* list = new QListWidget(parent);
   applyAppearance(list, current_.look);
-  // Only a selected row is a pick: gaining the focus makes a row current without selecting it.
+  // A pick selects its row; the keyboard's focus arriving only makes a row current.
   QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list] {
-    QList<QListWidgetItem*> selected = list->selectedItems();
-    if (live() != list || selected.isEmpty()) return;
-    int row = list->row(selected.first());
-    if (row != index_) picked(row);
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    int row = selected.isEmpty() ? -1 : list->row(selected.first());
+    if (live() == list && row >= 0 && row != index_) picked(row);
   });
   return list;
 }

@@ -2,6 +2,7 @@
 
 bool RecordingDesktop::startProgram(const QString& nativePath) {
   if (unstartable.contains(nativePath)) return false;
+  if (onStart) onStart(nativePath);
   started << nativePath;
   return true;
 }
