@@ -41,6 +41,17 @@ const QString kSoundsFirst =
 const QString kProgramsFirst =
     QStringLiteral("All files (*);;Wav, Mp3... (*.wav *.mp3 *.ogg *.flac)");
 
+QStringList textsOf(const std::vector<rt::TextBox*>& boxes) {
+  QStringList texts;
+  for (rt::TextBox* box : boxes) texts << box->Text();
+  return texts;
+}
+
+// In the boxes' order, each as a change of its own.
+void fill(const std::vector<rt::TextBox*>& boxes, const QStringList& texts) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts.value(int(i)));
+}
+
 // The alarm's stored mode that the panel's saves set: on a date.
 constexpr int kAlarmOnDate = 1;
 
@@ -157,20 +168,16 @@ void Form2::loadFeature(int item, rt::ResumeNext& on) {
 }
 
 void Form2::fillTime(const rt::Variant& time) {
-  QStringList digits = timeDigits(time.toText());
-  std::vector<rt::TextBox*> boxes = timeBoxes();
-  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(digits[int(i)]);
+  fill(timeBoxes(), timeDigits(time.toText()));
 }
 
 void Form2::fillDate(const rt::Variant& date) {
-  QStringList digits = dateDigits(date.toText());
-  std::vector<rt::TextBox*> boxes = dateBoxes();
-  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(digits[int(i)]);
+  fill(dateBoxes(), dateDigits(date.toText()));
 }
 
 void Form2::emptyBoxes() {
-  for (rt::TextBox* box : timeBoxes()) box->setText({});
-  for (rt::TextBox* box : dateBoxes()) box->setText({});
+  fill(timeBoxes(), {});
+  fill(dateBoxes(), {});
 }
 
 void Form2::Ch1_Click() {
@@ -263,9 +270,7 @@ void Form2::Text3_Change() {
 void Form2::saveTime(bool switchTimer) {
   Module1& m = app_.module1;
   Form1& timers = app_.form<Form1>();
-  QStringList boxes;
-  for (rt::TextBox* box : timeBoxes()) boxes << box->Text();
-  QString time = panelTime(boxes);
+  QString time = panelTime(textsOf(timeBoxes()));
   switch (Li.ListIndex()) {
     case kAlarm:
       Sb1.Panels(2).setText(QStringLiteral("השעון יעורר ב: ") + time.left(5));
@@ -298,9 +303,7 @@ void Form2::saveTime(bool switchTimer) {
 void Form2::saveDate() {
   Module1& m = app_.module1;
   Form1& timers = app_.form<Form1>();
-  QStringList boxes;
-  for (rt::TextBox* box : dateBoxes()) boxes << box->Text();
-  QString date = panelDate(boxes);
+  QString date = panelDate(textsOf(dateBoxes()));
   switch (Li.ListIndex()) {
     case kAlarm:
       common::WriteStateValue(common::dataFile("datew"), date);
@@ -331,9 +334,7 @@ void Form2::saveDate() {
 }
 
 void Form2::writeMessageDate() {
-  QStringList boxes;
-  for (rt::TextBox* box : dateBoxes()) boxes << box->Text();
-  QString date = panelDate(boxes);
+  QString date = panelDate(textsOf(dateBoxes()));
   common::WriteStateValue(common::dataFile("mesdate.dll"), date);
   app_.module1.MessageDate = date;
   app_.form<Form1>().TimerMes.setEnabled(true);
