@@ -83,6 +83,33 @@ TEST_F(ReminderRoad, TheShutdownCountsDownAndRestarts) {
   EXPECT_TRUE(harness.exit.ended);
 }
 
+// The widgets that Tab visits from `first`, in order, back to it.
+std::vector<QWidget*> tabOrder(QWidget* first) {
+  std::vector<QWidget*> order{first};
+  for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(first->window()) && w->isEnabled())
+      order.push_back(w);
+  return order;
+}
+
+TEST(WindowFocus, TabFollowsTheWindowsOwnOrder) {
+  Panel run;
+  run.loadAndSettle();
+  run.harness.prompter.answer(rt::MsgResult::OK);
+  Dialog12& alarm = run.program.form<Dialog12>();
+  run.act([&] { alarm.Show(); });
+  EXPECT_EQ(tabOrder(alarm.Text1.widget()),
+            (std::vector<QWidget*>{alarm.Text1.widget(), alarm.Text2.widget(), alarm.Text3.widget(),
+                                   alarm.Text4.widget(), alarm.Command1.widget(),
+                                   alarm.Command2.widget(), alarm.Command3.widget()}));
+  Dialog18& shutdown = run.program.form<Dialog18>();
+  run.act([&] { shutdown.Show(); });
+  EXPECT_EQ(tabOrder(shutdown.C1.widget()),
+            (std::vector<QWidget*>{shutdown.C1.widget(), shutdown.Text1.widget(),
+                                   shutdown.Text2.widget(), shutdown.Command3.widget(),
+                                   shutdown.Command1.widget(), shutdown.Command2.widget()}));
+}
+
 TEST(WindowFocus, EachWindowOpensOnItsFirstControl) {
   Panel run;
   run.put("mesof.dll", textFile("off"));
