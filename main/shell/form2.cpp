@@ -20,6 +20,7 @@
 #include "main/shell/dialog1.h"
 #include "main/shell/dialog25.h"
 #include "main/shell/frm_tip.h"
+#include "main/shell/pictures.h"
 #include "main/shell/switches.h"
 #include "main/shell/update1.h"
 #include "main/shell/updates.h"
@@ -67,7 +68,10 @@ QString withoutScheme(const QString& address) {
 }  // namespace
 
 Form2::Form2(Doralune& app)
-    : rt::Form(app, "Form2", {.caption = "התפריט החכם של דורלון!", .client = {0, 0, 9600, 6600}}),
+    : rt::Form(app, "Form2",
+               {.caption = "התפריט החכם של דורלון!",
+                .client = {0, 0, 9600, 6600},
+                .picture = pictures::menuBackground(640, 440)}),
       File(*this, "File", {.caption = "&קובץ"}),
       closing(*this, "closing", {.caption = "סגירת דורלון...", .parent = &File}),
       line1(*this, "line1", {.caption = "-", .parent = &File}),

@@ -19,8 +19,15 @@ QtDesktop::~QtDesktop() {
   qDeleteAll(icons_);
 }
 
+// Detached, with no arguments and no shell; it shares no terminal with this program.
 bool QtDesktop::startProgram(const QString& nativePath) {
-  return QProcess::startDetached(nativePath, {}, QFileInfo(nativePath).absolutePath());
+  QProcess process;
+  process.setProgram(nativePath);
+  process.setWorkingDirectory(QFileInfo(nativePath).absolutePath());
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  return process.startDetached();
 }
 
 // The desktop's autostart folder ($XDG_CONFIG_HOME/autostart) stands in for the

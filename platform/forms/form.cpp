@@ -149,6 +149,12 @@ void Form::build() {
     palette.setColor(QPalette::Window, design_.backColor);
     client->setPalette(palette);
   }
+  if (!design_.picture.isNull()) {
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setBrush(QPalette::Window, QBrush(design_.picture));
+    client->setPalette(palette);
+  }
   window_ = new FormWindow(*this, client);
   window_->setObjectName(name_);
   window_->setFont(makeFont(design_.font));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -58,6 +59,7 @@ class Form {
     FontSpec font;
     QColor backColor;
     QIcon icon;
+    QPixmap picture;  // drawn behind the controls, from the top left
   };
 
   Form(Program& program, QString name, Design design);

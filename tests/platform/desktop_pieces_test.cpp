@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "platform/desktop/autostart.h"
 #include "platform/desktop/cd_door.h"
+#include "platform/desktop/qt_desktop.h"
 #include "tests/support/harness.h"
 
 namespace rt {
@@ -48,6 +52,20 @@ TEST(CdDoorCommands, TheTwoDoorCommandsMoveTheDoorAndAnythingElseFails) {
   EXPECT_EQ(harness.cdDoor.moves, (QStringList{"open", "closed"}));
   harness.cdDoor.driveMissing = true;
   EXPECT_NE(mciSendString("set CDAudio door open"), 0);
+}
+
+// A file without the right to run is no program: nothing starts, not even a shell.
+TEST(DesktopPrograms, AFileThatMayNotRunIsNotStarted) {
+  QTemporaryDir folder;
+  const QString script = folder.filePath("setup.bat");
+  QFile file(script);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("#!/bin/sh\ntouch started\n");
+  file.close();
+  QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner);
+  QtDesktop desktop;
+  EXPECT_FALSE(desktop.startProgram(script));
+  EXPECT_FALSE(desktop.startProgram(folder.filePath("missing.exe")));
 }
 
 }  // namespace

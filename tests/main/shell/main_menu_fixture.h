@@ -13,6 +13,7 @@
 #include "main/doralune_program.h"
 #include "main/shell/dialog3.h"
 #include "main/shell/form2.h"
+#include "open_windows.h"
 
 namespace doralune {
 namespace menu {
@@ -87,8 +88,7 @@ class MainMenuRun {
   }
   template <class F>
   bool isShown() {
-    F& window = program.form<F>();
-    return window.isLoaded() && window.Visible();
+    return isOpen(program.form<F>());
   }
 
   Harness harness;

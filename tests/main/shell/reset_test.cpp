@@ -1,3 +1,4 @@
+#include "../schedule/folder_events.h"
 #include "main/schedule/form1.h"
 #include "main/shell/bugs1.h"
 #include "main_menu_fixture.h"
@@ -55,8 +56,12 @@ TEST_F(Reset, YesResetsTheFilesRunsTheBarAndRestartsTheProgram) {
   openReset();
   QMap<QString, QByteArray> before;
   for (const QString& name : kLeftAlone) before[name] = bytes(name);
+  FolderEvents events(harness.root.native("C:\\doralune"));
   harness.prompter.answer(rt::MsgResult::Yes);
   reset().Command1.click();
+  QStringList written = events.written();
+  for (QString& name : written) name = name.toLower();
+  EXPECT_EQ(written, kResetFiles) << "in the table's order";
 
   // The usage counter rewrites min, sec, hours and days every second from here on.
   for (const QString& name : kResetFiles) {
