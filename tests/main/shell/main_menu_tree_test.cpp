@@ -108,13 +108,6 @@ TEST_F(MainMenuTest, TheBarShowsSixMenusAndNotThePopup) {
   EXPECT_EQ(bar, (QStringList{"&קובץ", "&תוכנות", "&כלים", "&התקנה", "&חלון", "&עזרה"}));
 }
 
-}  // namespace
-
-}  // namespace doralune
-
-namespace doralune {
-namespace {
-
 // The name of the control whose widget this is, or "".
 QString controlOf(Form2& window, QWidget* widget) {
   for (rt::Control* control : window.controls())
