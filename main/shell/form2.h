@@ -92,10 +92,6 @@ class Form2 : public rt::Form {
   rt::Label Label1;
   rt::TextBox Text111;
   rt::TextBox Text1111;
-  rt::VScrollBar VScroll1;
-  rt::VScrollBar VScroll2;
-  rt::VScrollBar VScroll3;
-  rt::VScrollBar VScroll4;
   rt::Label Label6;
   rt::TextBox Text2;
   rt::TextBox Text22;
@@ -105,6 +101,10 @@ class Form2 : public rt::Form {
   rt::Label Label3;
   rt::TextBox Text22222;
   rt::TextBox Text222222;
+  rt::VScrollBar VScroll1;
+  rt::VScrollBar VScroll2;
+  rt::VScrollBar VScroll3;
+  rt::VScrollBar VScroll4;
   rt::VScrollBar V1;
   rt::VScrollBar V2;
   rt::VScrollBar V3;

@@ -183,12 +183,6 @@ TEST_F(UserChange, UserClicksAndPicksRunTheirHandlers) {
                                 "Combo1 click third", "V2 change 6", "V2 change 6 done"}));
 }
 
-}  // namespace
-}  // namespace rt
-
-namespace rt {
-namespace {
-
 class ListFocus : public FormsTest {};
 
 // The keyboard's focus arriving in a list with nothing selected selects nothing.

@@ -108,6 +108,33 @@ TEST_F(MainMenuTest, TheBarShowsSixMenusAndNotThePopup) {
   EXPECT_EQ(bar, (QStringList{"&קובץ", "&תוכנות", "&כלים", "&התקנה", "&חלון", "&עזרה"}));
 }
 
-}  // namespace
+// The name of the control whose widget this is, or "".
+QString controlOf(Form2& window, QWidget* widget) {
+  for (rt::Control* control : window.controls())
+    if (auto* visual = dynamic_cast<rt::VisualControl*>(control);
+        visual && visual->widget() == widget)
+      return visual->name();
+  return {};
+}
 
+TEST_F(MainMenuTest, TheKeyboardGoesThroughThePanelInItsOrder) {
+  startAndOpen();
+  QWidget* first = menu().window()->focusWidget();
+  ASSERT_EQ(first, menu().Li.widget());
+  QStringList order;
+  QWidget* widget = first;
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(menu().window())) {
+      QString name = controlOf(menu(), widget);
+      if (!name.isEmpty()) order << name;
+    }
+    widget = widget->nextInFocusChain();
+  } while (widget != first);
+  const QStringList boxes = {"Li",     "Text1",   "Text11",   "Text111",   "Text1111",  "Text2",
+                             "Text22", "Text222", "Text2222", "Text22222", "Text222222"};
+  EXPECT_EQ(order.mid(0, boxes.size()), boxes);
+  EXPECT_EQ(order.mid(order.indexOf("Ch1"), 4), (QStringList{"Ch1", "C1", "Text3", "Command1"}));
+}
+
+}  // namespace
 }  // namespace doralune
