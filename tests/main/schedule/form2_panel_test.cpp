@@ -313,6 +313,48 @@ TEST_F(PanelTest, SelectingTheClockFollowsItsStoredSwitch) {
   EXPECT_EQ(boxes(), QStringList(10, QString()));
 }
 
+// A selection shows the stored switch; where that changes the check, the switch's
+// own handling writes it back, as a click would.
+TEST(PanelSwitchFill, TheCheckFollowsTheStoredSwitchAndAChangeIsWrittenBack) {
+  struct Case {
+    const char* name;
+    int item;
+    const char* file;
+    QByteArray stored;
+    int checkedBefore;
+    int checkedAfter;
+    QByteArray writtenBack;
+  };
+  const Case cases[] = {
+      {"report off", kReportItem, "OnOff", numberFile(2), 1, 0, numberFile(2)},
+      {"report on", kReportItem, "OnOff", numberFile(1), 0, 1, numberFile(1)},
+      {"message 1", kMessageItem, "mesof.dll", numberFile(1), 1, 0, textFile("off")},
+      {"message on", kMessageItem, "mesof.dll", textFile("on"), 0, 1, textFile("on")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Panel run;
+    run.open();
+    run.act([&] { run.form2().Ch1.setValue(c.checkedBefore); });
+    run.put(c.file, c.stored);
+    run.act([&] { run.form1().Timer2.setEnabled(true); });
+    run.select(c.item);
+    EXPECT_EQ(run.form2().Ch1.Value(), c.checkedAfter);
+    EXPECT_EQ(run.bytes(c.file), c.writtenBack);
+    if (c.item == kReportItem) {
+      EXPECT_EQ(run.form1().Timer2.Enabled(), c.checkedAfter == 1);
+    }
+  }
+}
+
+TEST_F(PanelTest, TheShutdownTimeShownIsTheOneInMemory) {
+  open();
+  program.module1.ShutdownTime = "21:45:00";
+  put("ExT.ini", textFile("06:00:00"));
+  select(kShutdownItem);
+  EXPECT_EQ(boxes().mid(0, 4), QStringList({"2", "1", "4", "5"}));
+}
+
 TEST_F(PanelTest, TheTimeReportSwitchRunsTheReportTimers) {
   open();
   select(kReportItem);
