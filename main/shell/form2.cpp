@@ -20,6 +20,7 @@
 #include "main/shell/dialog1.h"
 #include "main/shell/dialog25.h"
 #include "main/shell/frm_tip.h"
+#include "main/shell/pictures.h"
 #include "main/shell/switches.h"
 #include "main/shell/update1.h"
 #include "main/shell/updates.h"
@@ -67,7 +68,10 @@ QString withoutScheme(const QString& address) {
 }  // namespace
 
 Form2::Form2(Doralune& app)
-    : rt::Form(app, "Form2", {.caption = "התפריט החכם של דורלון!", .client = {0, 0, 9600, 6600}}),
+    : rt::Form(app, "Form2",
+               {.caption = "התפריט החכם של דורלון!",
+                .client = {0, 0, 9600, 6600},
+                .picture = pictures::menuBackground(640, 440)}),
       File(*this, "File", {.caption = "&קובץ"}),
       closing(*this, "closing", {.caption = "סגירת דורלון...", .parent = &File}),
       line1(*this, "line1", {.caption = "-", .parent = &File}),
@@ -147,10 +151,6 @@ Form2::Form2(Doralune& app)
       Label1(*this, "Label1", separatorAt(5640, kTimeRowTop), {.caption = ":"}),
       Text111(*this, "Text111", digitAt(5850, kTimeRowTop), kDigit),
       Text1111(*this, "Text1111", digitAt(6210, kTimeRowTop), kDigit),
-      VScroll1(*this, "VScroll1", spinnerUnder(4920, kTimeRowTop)),
-      VScroll2(*this, "VScroll2", spinnerUnder(5280, kTimeRowTop)),
-      VScroll3(*this, "VScroll3", spinnerUnder(5850, kTimeRowTop)),
-      VScroll4(*this, "VScroll4", spinnerUnder(6210, kTimeRowTop)),
       Label6(*this, "Label6", {.rect = {4920, 1440, 1800, 255}}, {.caption = "תאריך:"}),
       Text2(*this, "Text2", digitAt(4920, kDateRowTop), kDigit),
       Text22(*this, "Text22", digitAt(5280, kDateRowTop), kDigit),
@@ -160,6 +160,10 @@ Form2::Form2(Doralune& app)
       Label3(*this, "Label3", separatorAt(6570, kDateRowTop), {.caption = "-"}),
       Text22222(*this, "Text22222", digitAt(6780, kDateRowTop), kDigit),
       Text222222(*this, "Text222222", digitAt(7140, kDateRowTop), kDigit),
+      VScroll1(*this, "VScroll1", spinnerUnder(4920, kTimeRowTop)),
+      VScroll2(*this, "VScroll2", spinnerUnder(5280, kTimeRowTop)),
+      VScroll3(*this, "VScroll3", spinnerUnder(5850, kTimeRowTop)),
+      VScroll4(*this, "VScroll4", spinnerUnder(6210, kTimeRowTop)),
       V1(*this, "V1", spinnerUnder(4920, kDateRowTop), {.max = 1}),
       V2(*this, "V2", spinnerUnder(5280, kDateRowTop), {.max = 9}),
       V3(*this, "V3", spinnerUnder(5850, kDateRowTop), {.max = 3}),
@@ -184,6 +188,7 @@ Form2::Form2(Doralune& app)
       Timer5(*this, "Timer5", {.interval = 1000}),
       app_(app) {
   wireMenus();
+  wirePanel();
   Timer4.onTimer = [this] { Timer4_Timer(); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
   Timer2.onTimer = [this] { Timer2_Timer(); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "main/doralune_program.h"
 #include "platform/desktop/web_browser.h"
 #include "platform/forms/common_dialog.h"
@@ -90,10 +92,6 @@ class Form2 : public rt::Form {
   rt::Label Label1;
   rt::TextBox Text111;
   rt::TextBox Text1111;
-  rt::VScrollBar VScroll1;
-  rt::VScrollBar VScroll2;
-  rt::VScrollBar VScroll3;
-  rt::VScrollBar VScroll4;
   rt::Label Label6;
   rt::TextBox Text2;
   rt::TextBox Text22;
@@ -103,6 +101,10 @@ class Form2 : public rt::Form {
   rt::Label Label3;
   rt::TextBox Text22222;
   rt::TextBox Text222222;
+  rt::VScrollBar VScroll1;
+  rt::VScrollBar VScroll2;
+  rt::VScrollBar VScroll3;
+  rt::VScrollBar VScroll4;
   rt::VScrollBar V1;
   rt::VScrollBar V2;
   rt::VScrollBar V3;
@@ -122,6 +124,8 @@ class Form2 : public rt::Form {
   rt::Timer Timer1;
   rt::Timer Timer2;
   rt::Timer Timer5;
+
+  rt::Variant ShutdownAction;  // exit.sys as the panel last read it
 
   void closing_Click();
   void Exi_Click();
@@ -178,6 +182,32 @@ class Form2 : public rt::Form {
   void launch(const QString& program, const QString& testedPath, AfterLaunch after);
   void switchTips();
   void switchLayout();
+
+  // The scheduler panel.
+  void wirePanel();
+  void Li_Click();
+  void Ch1_Click();
+  void C1_Click();
+  void Command1_Click();
+  void Text1111_Change();
+  void Text222222_Change();
+  void Text3_Change();
+  void timeBar(rt::VScrollBar& bar, rt::TextBox& box);
+  void dateBar(rt::VScrollBar& bar, rt::TextBox& box);
+  void enablePanel(int item);
+  void loadFeature(int item, rt::ResumeNext& on);
+  void fillTime(const rt::Variant& time);
+  void fillDate(const rt::Variant& date);
+  void emptyBoxes();
+  void saveTime(bool switchTimer = true);
+  void saveDate();
+  void writeMessageDate();
+  void pickAlarmSound();
+  void pickProgram();
+  std::vector<rt::TextBox*> timeBoxes();
+  std::vector<rt::TextBox*> dateBoxes();
+  // Set while a selection fills the boxes: looking at a feature stores nothing.
+  bool filling_ = false;
 
   Doralune& app_;
 };

@@ -1,8 +1,11 @@
 #include "main/shell/pictures.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#include "common/artwork.h"
 
 namespace doralune {
 namespace pictures {
@@ -67,6 +70,18 @@ QPixmap close() {
   painter.drawRect(QRectF(8, 3, 16, 26));
   painter.setBrush(QColor(255, 215, 0));
   painter.drawEllipse(QRectF(19, 15, 3, 3));
+  return pixmap;
+}
+
+QPixmap menuBackground(int width, int height) {
+  QPixmap pixmap(width, height);
+  QPainter painter(&pixmap);
+  QLinearGradient wash(0, 0, 0, height);
+  wash.setColorAt(0, QColor(236, 242, 255));
+  wash.setColorAt(1, QColor(200, 214, 240));
+  painter.fillRect(pixmap.rect(), wash);
+  painter.setOpacity(0.25);
+  painter.drawPixmap(24, height - 120, 96, 96, common::artwork::productIcon().pixmap(96));
   return pixmap;
 }
 

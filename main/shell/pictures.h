@@ -13,6 +13,8 @@ QPixmap clockOn();
 QPixmap clockOff();
 // A door: close the window.
 QPixmap close();
+// The main menu window's background.
+QPixmap menuBackground(int width, int height);
 // The update media.
 QPixmap diskette();
 QPixmap disc();

@@ -27,6 +27,8 @@ class Desktop {
   virtual bool addTrayIcon(int id, const QIcon& icon, const QString& tip,
                            TrayCallback callback) = 0;
   virtual bool removeTrayIcon(int id) = 0;
+  // Starts the program at every logon, under that name.
+  virtual bool startAtLogon(const QString& name, const QString& nativeProgram) = 0;
   // Every window of the program in the taskbar, or none.
   virtual void showInTaskbar(bool shown) = 0;
 };

@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "platform/desktop/cd_door.h"
+#include "platform/desktop/logind_shutdown.h"
 #include "platform/desktop/qt_desktop.h"
 #include "platform/desktop/smtp_mail.h"
 #include "platform/desktop/socket.h"
+#include "platform/desktop/qt_sound.h"
 #include "platform/forms/qt_prompter.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/filesystem.h"
@@ -39,6 +41,8 @@ struct DesktopEnvironment::Parts {
   SmtpMailSystem mail;
   LinuxCdDoor cdDoor;
   QtSockets sockets;
+  QtSoundOutput sound;
+  LogindShutdown shutdown;
   std::unique_ptr<ScopedServices> installed;
 };
 
@@ -55,6 +59,8 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.mail = &parts_->mail;
   services.cdDoor = &parts_->cdDoor;
   services.sockets = &parts_->sockets;
+  services.sound = &parts_->sound;
+  services.shutdown = &parts_->shutdown;
   parts_->installed = std::make_unique<ScopedServices>(services);
 }
 

@@ -1,10 +1,17 @@
 #include "platform/desktop/qt_desktop.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <cstdio>
+
+#include "platform/desktop/autostart.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/services.h"
 
 namespace rt {
 
@@ -12,8 +19,28 @@ QtDesktop::~QtDesktop() {
   qDeleteAll(icons_);
 }
 
+// Detached, with no shell; it shares no terminal with this program.
 bool QtDesktop::startProgram(const QString& nativePath, const QStringList& arguments) {
-  return QProcess::startDetached(nativePath, arguments, QFileInfo(nativePath).absolutePath());
+  QProcess process;
+  process.setProgram(nativePath);
+  process.setArguments(arguments);
+  process.setWorkingDirectory(QFileInfo(nativePath).absolutePath());
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  return process.startDetached();
+}
+
+// The desktop's autostart folder ($XDG_CONFIG_HOME/autostart) stands in for the
+// logon key of the registry.
+bool QtDesktop::startAtLogon(const QString& name, const QString& nativeProgram) {
+  QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+              QStringLiteral("/autostart"));
+  if (!folder.mkpath(QStringLiteral("."))) return false;
+  QSaveFile entry(folder.filePath(autostartFileName(name)));
+  if (!entry.open(QIODevice::WriteOnly)) return false;
+  entry.write(autostartEntry(name, files().root(), nativeProgram).toUtf8());
+  return entry.commit();
 }
 
 void QtDesktop::openDocument(const QUrl& document) {

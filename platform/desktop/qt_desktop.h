@@ -18,6 +18,7 @@ class QtDesktop : public Desktop {
   void openDocument(const QUrl& document) override;
   bool addTrayIcon(int id, const QIcon& icon, const QString& tip, TrayCallback callback) override;
   bool removeTrayIcon(int id) override;
+  bool startAtLogon(const QString& name, const QString& nativeProgram) override;
   void showInTaskbar(bool shown) override { taskbar_.setShown(shown); }
 
  private:

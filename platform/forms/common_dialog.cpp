@@ -53,11 +53,12 @@ void CommonDialog::setFileName(const QString& fileName) {
   fileName_ = fileName;
 }
 
-void CommonDialog::ShowOpen() {
+bool CommonDialog::ShowOpen() {
   touch();
   std::optional<QString> chosen = prompter().openFile(
       FileRequest{current_.dialogTitle, current_.initDir, current_.filter, fileName_});
   if (chosen) fileName_ = *chosen;
+  return chosen.has_value();
 }
 
 }  // namespace rt

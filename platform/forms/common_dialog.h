@@ -28,7 +28,8 @@ class CommonDialog : public Control {
   QString FileName() const;
   void setFileName(const QString& fileName);
 
-  void ShowOpen();
+  // True when a file was chosen.
+  bool ShowOpen();
 
  private:
   void resetToDesign() override;

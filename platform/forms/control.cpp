@@ -1,5 +1,6 @@
 #include "platform/forms/control.h"
 
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "platform/forms/form.h"
@@ -46,6 +47,32 @@ void VisualControl::resetToDesign() {
   resetOwnDesign();
 }
 
+namespace {
+
+class MouseMoveFilter : public QObject {
+ public:
+  MouseMoveFilter(VisualControl& control, QWidget* widget) : QObject(widget), control_(control) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseMove) return false;
+    control_.mouseMove();
+    // A plain move over a control is its own, not also the window's; a drag goes on
+    // to the widget.
+    return static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
+  }
+
+ private:
+  VisualControl& control_;
+};
+
+}  // namespace
+
+void VisualControl::mouseMove() {
+  touch();
+  fire(onMouseMove);
+}
+
 void VisualControl::build(FormWindow& window) {
   QWidget* parent = current_.container ? current_.container->widget_.data() : window.clientArea();
   widget_ = createWidget(parent);
@@ -55,6 +82,10 @@ void VisualControl::build(FormWindow& window) {
   // Qt shows tooltips in labels, which take their direction from the text.
   widget_->setToolTip(directed(current_.toolTip, direction()));
   widget_->setVisible(current_.visible);
+  if (onMouseMove) {
+    widget_->setMouseTracking(true);
+    widget_->installEventFilter(new MouseMoveFilter(*this, widget_));
+  }
   if (lightweight()) {
     // Below the windowed controls, above the windowless ones built before it.
     for (Control* control : form().controls()) {

@@ -85,6 +85,11 @@ class VisualControl : public Control {
   // The live widget; loads the window.
   QWidget* widget() const;
 
+  // The user moves the mouse over the control.
+  void mouseMove();
+  // Set before the window loads: the mouse is followed only over such controls.
+  Event onMouseMove;
+
   friend class Form;
 
  protected:

@@ -69,6 +69,8 @@ class ClientArea : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
+    // A press that a control let through is that control's, not the window's.
+    if (childAt(event->position().toPoint())) return;
     int button = buttonsOf(event->button());
     int shift = shiftState(event->modifiers());
     int x = toTwips(event->position().toPoint().x()), y = toTwips(event->position().toPoint().y());
@@ -169,6 +171,12 @@ void Form::build() {
   client->setFixedSize(toPixels(design_.client.width), toPixels(design_.client.height));
   window_ = new FormWindow(*this, client);
   applyBackColor();
+  if (!design_.picture.isNull()) {  // drawn over the back colour
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setBrush(QPalette::Window, QBrush(design_.picture));
+    client->setPalette(palette);
+  }
   window_->setObjectName(name_);
   window_->setFont(makeFont(design_.font));
   window_->setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);

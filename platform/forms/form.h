@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -65,6 +66,7 @@ class Form {
     QCursor mouseIcon;  // the pointer shown while MousePointer is Custom
     // Key presses reach Form_KeyDown before the control that has the keyboard.
     bool keyPreview = false;
+    QPixmap picture;  // drawn behind the controls, from the top left
   };
 
   Form(Program& program, QString name, Design design);

@@ -77,7 +77,10 @@ ListBox::ListBox(Form& form, QString name, Common common, Design design)
 QWidget* ListBox::createWidget(QWidget* parent) {
   auto* list = new QListWidget(parent);
   applyAppearance(list, current_.look);
-  QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
+  // A pick selects its row; the keyboard's focus arriving only makes a row current.
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list] {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    int row = selected.isEmpty() ? -1 : list->row(selected.first());
     if (live() == list && row >= 0 && row != index_) picked(row);
   });
   return list;

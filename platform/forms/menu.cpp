@@ -65,7 +65,6 @@ void MenuItem::build(FormWindow& window) {
     action_->setSeparator(true);
   } else {
     action_ = new QAction(host);
-    action_->setCheckable(true);
     action_->setShortcut(current_.shortcut);
     QObject::connect(action_, &QAction::triggered, action_, [this] {
       // The mark changes only through code, never by the pick itself.
@@ -95,12 +94,15 @@ void MenuItem::teardown() {
 void MenuItem::update() {
   if (!action_) return;
   Qt::LayoutDirection dir = direction();
-  action_->setText(directed(current_.caption, dir));
+  // Some styles draw a separator's text as a section title.
+  if (!isSeparator()) action_->setText(directed(current_.caption, dir));
   if (submenu_) {
     // A submenu is a window of its own: it does not follow the window's direction.
     submenu_->setLayoutDirection(dir);
     submenu_->setTitle(directed(current_.caption, dir));
   }
+  // Only a checked command shows a mark's place, as the original menus do.
+  if (!submenu_ && !isSeparator()) action_->setCheckable(current_.checked);
   action_->setChecked(current_.checked);
   action_->setEnabled(current_.enabled);
   action_->setVisible(current_.visible);

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -78,6 +80,8 @@ std::optional<QString> QtPrompter::input(const InputRequest& request) {
 std::optional<QString> QtPrompter::openFile(const FileRequest& request) {
   QString folder =
       request.initialFolder.isEmpty() ? QString() : files().nativePath(request.initialFolder);
+  // The programs' folders seldom exist here; the picker opens where the user's files are.
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, folder,
                                                 request.filter);
   if (chosen.isEmpty()) return std::nullopt;

@@ -24,6 +24,11 @@ const std::array<QString, 7> kRootNames = {
     QStringLiteral("HKEY_DYN_DATA"),
 };
 
+// Every Windows machine has the key of the programs started at logon.
+const QStringList kLogonRunPath = {QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("SOFTWARE"),
+                                   QStringLiteral("Microsoft"),          QStringLiteral("Windows"),
+                                   QStringLiteral("CurrentVersion"),     QStringLiteral("Run")};
+
 std::optional<QString> rootName(HKey key) {
   if (key < reg::ClassesRoot || key - reg::ClassesRoot >= kRootNames.size()) return std::nullopt;
   return kRootNames[key - reg::ClassesRoot];
@@ -164,10 +169,30 @@ long loadStore(const QString& path, StoredKey* top) {
   }
   for (const QString& name : kRootNames)
     if (!findChild(*top, name)) top->subKeys.push_back({name, {}, {}});
+  StoredKey* key = top;
+  for (const QString& name : kLogonRunPath) {
+    StoredKey* child = findChild(*key, name);
+    if (!child) {
+      key->subKeys.push_back({name, {}, {}});
+      child = &key->subKeys.back();
+    }
+    key = child;
+  }
   return reg::Success;
 }
 
-long saveStore(const QString& path, const StoredKey& top) {
+// The logon key is there whether stored or not; stored only once it holds something.
+void dropEmptyLogonRunPath(StoredKey& key, qsizetype depth = 0) {
+  if (depth == kLogonRunPath.size()) return;
+  StoredKey* child = findChild(key, kLogonRunPath[depth]);
+  if (!child) return;
+  dropEmptyLogonRunPath(*child, depth + 1);
+  if (child->values.empty() && child->subKeys.empty())
+    std::erase_if(key.subKeys, [child](const StoredKey& k) { return &k == child; });
+}
+
+long saveStore(const QString& path, StoredKey top) {
+  dropEmptyLogonRunPath(top);
   QJsonObject roots;
   for (const StoredKey& root : top.subKeys) {
     const QJsonObject object = keyToJson(root);

@@ -52,6 +52,12 @@ CdDoor& cdDoor() {
 Sockets& sockets() {
   return required(services().sockets, "sockets");
 }
+SoundOutput& sound() {
+  return required(services().sound, "sound output");
+}
+Shutdown& shutdown() {
+  return required(services().shutdown, "shutdown");
+}
 
 ScopedServices::ScopedServices(const Services& replacement) : previous_(services()) {
   services() = replacement;

@@ -12,6 +12,8 @@ class RandomSource;
 class MailSystem;
 class CdDoor;
 class Sockets;
+class SoundOutput;
+class Shutdown;
 
 // Ends the process; tests record it instead.
 class ProcessExit {
@@ -34,6 +36,8 @@ struct Services {
   MailSystem* mail = nullptr;
   CdDoor* cdDoor = nullptr;
   Sockets* sockets = nullptr;
+  SoundOutput* sound = nullptr;
+  Shutdown* shutdown = nullptr;
 };
 
 Services& services();
@@ -49,6 +53,8 @@ RandomSource& random();
 MailSystem& mail();
 CdDoor& cdDoor();
 Sockets& sockets();
+SoundOutput& sound();
+Shutdown& shutdown();
 
 // Installs a set of services for the lifetime of the object.
 class ScopedServices {

@@ -1,3 +1,5 @@
+#include <QListWidget>
+#include <QTest>
 #include <functional>
 
 #include "tests/platform/forms_fixture.h"
@@ -179,6 +181,27 @@ TEST_F(UserChange, UserClicksAndPicksRunTheirHandlers) {
   inputs.V2.step(-1);
   EXPECT_EQ(log(), QStringList({"Check1 click 1", "List1 click first", "Combo1 click third",
                                 "Combo1 click third", "V2 change 6", "V2 change 6 done"}));
+}
+
+class ListFocus : public FormsTest {};
+
+// The keyboard's focus arriving in a list with nothing selected selects nothing.
+TEST_F(ListFocus, FocusOnAListWithoutASelectionPicksNothing) {
+  Inputs& inputs = form<Inputs>();
+  program.dispatch([&] { inputs.Show(); });
+  inputs.Text1.SetFocus();
+  log().clear();
+  inputs.List1.SetFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(inputs.List1.ListIndex(), -1);
+  EXPECT_TRUE(log().isEmpty()) << log().join(", ").toStdString();
+
+  auto* list = static_cast<QListWidget*>(inputs.List1.widget());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(0)).center());
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(log(), (QStringList{"List1 click first", "List1 click second"}));
+  EXPECT_EQ(inputs.List1.ListIndex(), 1);
 }
 
 }  // namespace

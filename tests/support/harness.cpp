@@ -14,6 +14,8 @@ Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
   services.mail = &mail;
   services.cdDoor = &cdDoor;
   services.sockets = &sockets;
+  services.sound = &sound;
+  services.shutdown = &shutdown;
   installed_ = std::make_unique<rt::ScopedServices>(services);
 }
 

@@ -10,6 +10,8 @@
 #include "recording_cd_door.h"
 #include "recording_desktop.h"
 #include "recording_mail.h"
+#include "recording_shutdown.h"
+#include "recording_sound.h"
 #include "scripted_prompter.h"
 #include "scripted_sockets.h"
 #include "temp_root.h"
@@ -47,6 +49,8 @@ class Harness {
   rt::Generator random;
   RecordingCdDoor cdDoor;
   ScriptedSockets sockets;
+  RecordingSound sound;
+  RecordingShutdown shutdown;
 
  private:
   std::unique_ptr<rt::ScopedServices> installed_;

@@ -2,6 +2,7 @@
 
 bool RecordingDesktop::startProgram(const QString& nativePath, const QStringList& arguments) {
   if (unstartable.contains(nativePath)) return false;
+  if (onStart) onStart(nativePath);
   started << nativePath;
   startedWith.push_back(arguments);
   return true;

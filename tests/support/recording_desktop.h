@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -20,6 +21,10 @@ class RecordingDesktop : public rt::Desktop {
   void openDocument(const QUrl& document) override { opened.push_back(document); }
   bool addTrayIcon(int id, const QIcon& icon, const QString& tip, TrayCallback callback) override;
   bool removeTrayIcon(int id) override { return trayIcons.erase(id) > 0; }
+  bool startAtLogon(const QString& name, const QString& nativeProgram) override {
+    startedAtLogon[name] = nativeProgram;
+    return true;
+  }
   void showInTaskbar(bool shown) override { inTaskbar = shown; }
 
   // Sends the icon a mouse message, as the desktop does when the user clicks it.
@@ -31,4 +36,7 @@ class RecordingDesktop : public rt::Desktop {
   std::map<int, TrayIcon> trayIcons;  // the icons shown now
   QStringList unstartable;            // native paths whose start fails
   bool inTaskbar = true;
+  // Runs at each successful start, before it is recorded.
+  std::function<void(const QString& nativePath)> onStart;
+  std::map<QString, QString> startedAtLogon;  // entry name: native program
 };

@@ -203,6 +203,7 @@ TEST_F(Form1Test, TheHiddenButtonsShowTheTimeReportAndHideTheWindow) {
   EXPECT_TRUE(form1().isLoaded());
   act([&] { form1().Command1.click(); });
   EXPECT_TRUE(isShown<Dialog>());
+  EXPECT_EQ(form1().Label1.Caption(), "") << "the report's load blanks the usage labels";
 }
 
 }  // namespace

@@ -113,12 +113,7 @@ TEST_F(SplashTest, AfterRegisterLaterTheSplashClosesForGood1600MsAfterItsFirstTi
   harness.advance(1300);
   ASSERT_TRUE(isShown<Dialog5>());
 
-  // What the user-details window's register-later button does.
-  program.dispatch([&] {
-    splash().Show();
-    splash().Timer2.setEnabled(false);
-    splash().Timer1.setEnabled(true);
-  });
+  program.form<Dialog5>().Command1.click();
   EXPECT_EQ(splash().Pb1.Value(), 0);
   harness.advance(1599);
   EXPECT_TRUE(isShown<Dialog2>());

@@ -187,6 +187,7 @@ TEST_F(TrayMenu, MainMenuAndAboutItemsShowTheirWindows) {
   start();
   pick("Menu123");
   EXPECT_TRUE(isShown<Form2>());
+  EXPECT_EQ(program.form<Form2>().Caption(), "Doralune- Version 5.0 Me") << "its load ran";
   pick("About123");
   EXPECT_TRUE(isShown<common::frmAbout>());
   EXPECT_FALSE(program.hasEnded());

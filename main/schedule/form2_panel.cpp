@@ -1,0 +1,377 @@
+// The scheduler panel of the main menu window.
+#include <array>
+
+#include "common/state_files.h"
+#include "main/schedule/dialog10.h"
+#include "main/schedule/exit_action.h"
+#include "main/schedule/form1.h"
+#include "main/schedule/panel_entry.h"
+#include "main/shell/form2.h"
+#include "platform/forms/prompter.h"
+#include "platform/runtime/services.h"
+
+namespace doralune {
+namespace {
+
+enum Item { kAlarm = 0, kMessage = 1, kClock = 2, kTimeReport = 3, kShutdown = 4, kRun = 5 };
+
+// Enabled state of C1, Text1, Text2, Ch1 and Text3 by item.
+constexpr std::array<std::array<bool, 5>, 6> kEnabled = {{
+    {false, true, true, true, true},
+    {false, true, true, true, false},
+    {false, false, false, true, false},
+    {false, false, false, true, false},
+    {true, true, true, true, false},
+    {false, true, true, true, true},
+}};
+
+struct Hint {
+  const char* line;
+  const char* feature;
+};
+constexpr Hint kHints[] = {
+    {"יעורר אותך בשעה שתבחר", "שעון מעורר"},     {"יזכיר לך הודעות חשובות", "מנהל ההודעות"},
+    {"הצגת שעון שניות מעודכן", "שעון"},          {"להפסיק את מראה הזמן", "ניטרול מערכת"},
+    {"שליטה באפשרויות הכיבוי", "כיבוי אוטומטי"}, {"יריץ לך כל תוכנה שתבחר", "הפעלת יישום"},
+};
+
+// The picker offers sounds first for the alarm, every file first for a program.
+const QString kSoundsFirst =
+    QStringLiteral("Wav, Mp3... (*.wav *.mp3 *.ogg *.flac);;All files (*)");
+const QString kProgramsFirst =
+    QStringLiteral("All files (*);;Wav, Mp3... (*.wav *.mp3 *.ogg *.flac)");
+
+QStringList textsOf(const std::vector<rt::TextBox*>& boxes) {
+  QStringList texts;
+  for (rt::TextBox* box : boxes) texts << box->Text();
+  return texts;
+}
+
+// In the boxes' order, each as a change of its own.
+void fill(const std::vector<rt::TextBox*>& boxes, const QStringList& texts) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts.value(int(i)));
+}
+
+// The alarm's stored mode that the panel's saves set: on a date.
+constexpr int kAlarmOnDate = 1;
+
+}  // namespace
+
+void Form2::wirePanel() {
+  Li.onClick = [this] { Li_Click(); };
+  Ch1.onClick = [this] { Ch1_Click(); };
+  C1.onClick = [this] { C1_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  Text1111.onChange = [this] { Text1111_Change(); };
+  Text222222.onChange = [this] { Text222222_Change(); };
+  Text3.onChange = [this] { Text3_Change(); };
+  VScroll1.onChange = [this] { timeBar(VScroll1, Text1); };
+  VScroll2.onChange = [this] { timeBar(VScroll2, Text11); };
+  VScroll3.onChange = [this] { timeBar(VScroll3, Text111); };
+  VScroll4.onChange = [this] { timeBar(VScroll4, Text1111); };
+  V1.onChange = [this] { dateBar(V1, Text2); };
+  V2.onChange = [this] { dateBar(V2, Text22); };
+  V3.onChange = [this] { dateBar(V3, Text222); };
+  V4.onChange = [this] { dateBar(V4, Text2222); };
+  V5.onChange = [this] { dateBar(V5, Text22222); };
+  V6.onChange = [this] { dateBar(V6, Text222222); };
+}
+
+std::vector<rt::TextBox*> Form2::timeBoxes() {
+  return {&Text1, &Text11, &Text111, &Text1111};
+}
+
+std::vector<rt::TextBox*> Form2::dateBoxes() {
+  return {&Text2, &Text22, &Text222, &Text2222, &Text22222, &Text222222};
+}
+
+void Form2::Li_Click() {
+  int item = Li.ListIndex();
+  if (item < kAlarm || item > kRun) return;
+  rt::ResumeNext on;
+  on([&] { enablePanel(item); });
+  on([&] { Sb1.Panels(2).setText(QString::fromUtf8(kHints[item].line)); });
+  on([&] { Sb1.Panels(3).setText(QString::fromUtf8(kHints[item].feature)); });
+  loadFeature(item, on);
+}
+
+void Form2::enablePanel(int item) {
+  const auto& enabled = kEnabled[item];
+  C1.setEnabled(enabled[0]);
+  Text1.setEnabled(enabled[1]);
+  Text2.setEnabled(enabled[2]);
+  Ch1.setEnabled(enabled[3]);
+  Text3.setEnabled(enabled[4]);
+}
+
+// Only the switches write back what they show; the boxes' saves stay quiet here.
+void Form2::loadFeature(int item, rt::ResumeNext& on) {
+  Module1& m = app_.module1;
+  auto read = [](const char* name) { return common::ReadStateValue(common::dataFile(name)); };
+  filling_ = true;
+  switch (item) {
+    case kAlarm: {
+      on([&] { Text3.setText(QStringLiteral("הקש לבחור צלצול")); });
+      rt::Variant sound;
+      on([&] { sound = read("soundw"); });
+      on([&] { Text3.setText(sound.toText()); });
+      on([&] { m.AlarmTime = read("timew"); });
+      on([&] { fillTime(m.AlarmTime); });
+      on([&] { m.AlarmDate = read("datew"); });
+      on([&] { fillDate(m.AlarmDate); });
+      break;
+    }
+    case kMessage:
+      on([&] { m.MessagesSwitch = read("mesof.dll"); });
+      on([&] { Ch1.setValue(m.MessagesSwitch == "on" ? 1 : 0); });
+      on([&] { m.MessageTime = read("mestime"); });
+      on([&] { m.MessageDate = read("mesdate.dll"); });
+      on([&] { fillTime(m.MessageTime); });
+      on([&] { fillDate(m.MessageDate); });
+      break;
+    case kClock: {
+      rt::Variant clock;
+      on([&] { clock = read("clock"); });
+      if (clock.isNumber() && clock == 1) {
+        on([&] { Ch1.setValue(1); });
+      } else {
+        if (clock.isNumber() && clock == 2) on([&] { Ch1.setValue(0); });
+        on([&] { emptyBoxes(); });
+      }
+      break;
+    }
+    case kTimeReport: {
+      rt::Variant report;
+      on([&] { report = read("OnOff"); });
+      on([&] { Ch1.setValue(report == 1 ? 1 : 0); });
+      on([&] { emptyBoxes(); });
+      break;
+    }
+    case kShutdown:
+      on([&] { m.ShutdownDate = read("exd.ini"); });
+      on([&] { fillTime(m.ShutdownTime); });
+      on([&] { fillDate(m.ShutdownDate); });
+      on([&] { ShutdownAction = read("exit.sys"); });
+      // Only a stored action is shown; an unreadable one is not taken for "shut down".
+      if (std::optional<ExitAction> action = exitActionOf(ShutdownAction))
+        on([&] { C1.setListIndex(action->code); });
+      break;
+    case kRun:
+      on([&] { Text3.setText(m.RunPath.toText()); });
+      on([&] { m.RunTime = read("programT"); });
+      on([&] { m.RunDate = read("programD"); });
+      on([&] { fillTime(m.RunTime); });
+      on([&] { fillDate(m.RunDate); });
+      break;
+  }
+  filling_ = false;
+}
+
+void Form2::fillTime(const rt::Variant& time) {
+  fill(timeBoxes(), timeDigits(time.toText()));
+}
+
+void Form2::fillDate(const rt::Variant& date) {
+  fill(dateBoxes(), dateDigits(date.toText()));
+}
+
+void Form2::emptyBoxes() {
+  fill(timeBoxes(), {});
+  fill(dateBoxes(), {});
+}
+
+void Form2::Ch1_Click() {
+  bool checked = Ch1.Value() == 1;
+  Form1& timers = app_.form<Form1>();
+  switch (Li.ListIndex()) {
+    case kMessage:
+      common::WriteStateValue(common::dataFile("mesof.dll"),
+                              checked ? QStringLiteral("on") : QStringLiteral("off"));
+      break;
+    case kClock:
+      common::WriteStateValue(common::dataFile("clock"), checked ? 1 : 2);
+      if (checked)
+        app_.form<Dialog10>().Show();
+      else
+        app_.form<Dialog10>().Unload();
+      break;
+    case kTimeReport:
+      if (checked) {
+        timers.Timer1.setEnabled(true);
+        timers.Timer2.setEnabled(true);
+        common::WriteStateValue(common::dataFile("OnOff"), 1);
+      } else {
+        timers.Timer2.setEnabled(false);
+        common::WriteStateValue(common::dataFile("OnOff"), 2);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Form2::C1_Click() {
+  common::WriteStateValue(common::dataFile("exit.sys"), C1.ListIndex());
+}
+
+void Form2::Command1_Click() {
+  switch (Li.ListIndex()) {
+    case kAlarm:
+      pickAlarmSound();
+      break;
+    case kRun:
+      pickProgram();
+      break;
+    default:
+      break;
+  }
+}
+
+// A cancelled picker or note keeps what was stored before.
+void Form2::pickAlarmSound() {
+  Module1& m = app_.module1;
+  CommonDialog1.setFilter(kSoundsFirst);
+  if (CommonDialog1.ShowOpen()) {
+    m.AlarmSound = CommonDialog1.FileName();
+    Text3.setText(m.AlarmSound.toText());
+    common::WriteStateValue(common::dataFile("soundw"), m.AlarmSound);
+  }
+  std::optional<QString> note = rt::prompter().input(
+      {.prompt = QStringLiteral("הקש הודעה:"), .title = QStringLiteral("הודעה")});
+  if (!note) return;
+  m.AlarmNote = *note;
+  common::WriteStateValue(common::dataFile("tisw"), m.AlarmNote);
+}
+
+void Form2::pickProgram() {
+  Module1& m = app_.module1;
+  CommonDialog1.setFilter(kProgramsFirst);
+  if (!CommonDialog1.ShowOpen()) return;
+  QString program = CommonDialog1.FileName();
+  Text3.setText(program);
+  common::WriteStateValue(common::dataFile("Pr"), program);
+  m.RunPath = program;
+}
+
+void Form2::Text1111_Change() {
+  if (!filling_) saveTime();
+}
+
+void Form2::Text222222_Change() {
+  if (!filling_) saveDate();
+}
+
+void Form2::Text3_Change() {
+  if (filling_ || Li.ListIndex() != kRun) return;
+  common::WriteStateValue(common::dataFile("Pr"), Text3.Text());
+  app_.module1.RunPath = Text3.Text();
+}
+
+void Form2::saveTime(bool switchTimer) {
+  Module1& m = app_.module1;
+  Form1& timers = app_.form<Form1>();
+  QString time = panelTime(textsOf(timeBoxes()));
+  switch (Li.ListIndex()) {
+    case kAlarm:
+      Sb1.Panels(2).setText(QStringLiteral("השעון יעורר ב: ") + time.left(5));
+      common::WriteStateValue(common::dataFile("timew"), time);
+      m.AlarmTime = time;
+      if (!switchTimer) break;
+      timers.Timer3.setEnabled(true);
+      // A daily alarm stays daily; otherwise a cancelled one is armed again at the next start too.
+      if (!timers.Timer5.Enabled()) common::WriteStateValue(common::dataFile("y"), kAlarmOnDate);
+      break;
+    case kMessage:
+      Sb1.Panels(2).setText(QStringLiteral("דורלון יודיע ב: ") + time.left(5));
+      common::WriteStateValue(common::dataFile("mestime"), time);
+      m.MessageTime = time;
+      if (switchTimer) timers.TimerMes.setEnabled(true);
+      break;
+    case kShutdown:
+      common::WriteStateValue(common::dataFile("ExT.ini"), time);
+      m.ShutdownTime = time;
+      break;
+    case kRun:
+      common::WriteStateValue(common::dataFile("ProgramT"), time);
+      m.RunTime = time;
+      break;
+    default:
+      break;
+  }
+}
+
+void Form2::saveDate() {
+  Module1& m = app_.module1;
+  Form1& timers = app_.form<Form1>();
+  QString date = panelDate(textsOf(dateBoxes()));
+  switch (Li.ListIndex()) {
+    case kAlarm:
+      common::WriteStateValue(common::dataFile("datew"), date);
+      m.AlarmDate = date;
+      Sb1.Panels(2).setText(QStringLiteral("השעון יעורר ב: ") + date.left(8));
+      timers.Timer3.setEnabled(true);
+      // A panel date is never "every day": the alarm is now one on this date.
+      timers.Timer5.setEnabled(false);
+      common::WriteStateValue(common::dataFile("y"), kAlarmOnDate);
+      break;
+    case kMessage:
+      common::WriteStateValue(common::dataFile("mesdate.dll"), date);
+      m.MessageDate = date;
+      Sb1.Panels(2).setText(QStringLiteral("יודיע בתאריך: ") + date.left(8));
+      timers.TimerMes.setEnabled(true);
+      break;
+    case kShutdown:
+      common::WriteStateValue(common::dataFile("ExD.ini"), date);
+      m.ShutdownDate = date;
+      break;
+    case kRun:
+      common::WriteStateValue(common::dataFile("ProgramD"), date);
+      m.RunDate = date;
+      break;
+    default:
+      break;
+  }
+}
+
+void Form2::writeMessageDate() {
+  QString date = panelDate(textsOf(dateBoxes()));
+  common::WriteStateValue(common::dataFile("mesdate.dll"), date);
+  app_.module1.MessageDate = date;
+  app_.form<Form1>().TimerMes.setEnabled(true);
+}
+
+void Form2::timeBar(rt::VScrollBar& bar, rt::TextBox& box) {
+  box.setText(QString::number(bar.Value()));
+  saveTime();
+}
+
+void Form2::dateBar(rt::VScrollBar& bar, rt::TextBox& box) {
+  box.setText(QString::number(bar.Value()));
+  if (&bar == &V2) {
+    // A month tens digit of 1 allows only 10 to 12; no number in the box allows any digit.
+    bool ok = false;
+    int tens = Text2.Text().toInt(&ok);
+    V2.setMax(ok && tens == 1 ? 2 : 9);
+  }
+  if ((&bar == &V1 || &bar == &V2) && Text2.Text() == QLatin1String("1") &&
+      Text22.Text() > QLatin1String("2") && Text22.Text() < QLatin1String("9"))
+    Text22.setText(QStringLiteral("2"));
+  switch (Li.ListIndex()) {
+    case kAlarm:
+    case kRun:
+      saveDate();
+      break;
+    case kMessage:
+      saveTime(false);
+      writeMessageDate();
+      break;
+    case kShutdown:
+      saveTime();
+      saveDate();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace doralune

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+// True when the window is open now; looking does not load it.
+inline bool isOpen(rt::Form& window) {
+  return window.isLoaded() && window.Visible();
+}
