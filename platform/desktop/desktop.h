@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 
@@ -18,9 +19,9 @@ class Desktop {
   using TrayCallback = std::function<void(int mouseMessage)>;
 
   virtual ~Desktop() = default;
-  // Starts the program at a native path with no arguments; does not wait.
+  // Starts the program at a native path with these arguments, no shell; does not wait.
   // False when it could not be started.
-  virtual bool startProgram(const QString& nativePath) = 0;
+  virtual bool startProgram(const QString& nativePath, const QStringList& arguments) = 0;
   // Opens a web address, a mail link or a local file with the desktop's opener.
   virtual void openDocument(const QUrl& document) = 0;
   virtual bool addTrayIcon(int id, const QIcon& icon, const QString& tip,

@@ -5,6 +5,8 @@
 
 #include "platform/desktop/cd_door.h"
 #include "platform/desktop/qt_desktop.h"
+#include "platform/desktop/smtp_mail.h"
+#include "platform/desktop/socket.h"
 #include "platform/forms/qt_prompter.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/filesystem.h"
@@ -34,7 +36,9 @@ struct DesktopEnvironment::Parts {
   QtDesktop desktop;
   ImmediateExit exit;
   Generator random;
+  SmtpMailSystem mail;
   LinuxCdDoor cdDoor;
+  QtSockets sockets;
   std::unique_ptr<ScopedServices> installed;
 };
 
@@ -48,7 +52,9 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.desktop = &parts_->desktop;
   services.processExit = &parts_->exit;
   services.random = &parts_->random;
+  services.mail = &parts_->mail;
   services.cdDoor = &parts_->cdDoor;
+  services.sockets = &parts_->sockets;
   parts_->installed = std::make_unique<ScopedServices>(services);
 }
 

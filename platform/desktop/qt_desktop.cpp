@@ -19,10 +19,11 @@ QtDesktop::~QtDesktop() {
   qDeleteAll(icons_);
 }
 
-// Detached, with no arguments and no shell; it shares no terminal with this program.
-bool QtDesktop::startProgram(const QString& nativePath) {
+// Detached and never through a shell; it shares no terminal with this program.
+bool QtDesktop::startProgram(const QString& nativePath, const QStringList& arguments) {
   QProcess process;
   process.setProgram(nativePath);
+  process.setArguments(arguments);
   process.setWorkingDirectory(QFileInfo(nativePath).absolutePath());
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardOutputFile(QProcess::nullDevice());

@@ -14,7 +14,7 @@ namespace rt {
 class QtDesktop : public Desktop {
  public:
   ~QtDesktop() override;
-  bool startProgram(const QString& nativePath) override;
+  bool startProgram(const QString& nativePath, const QStringList& arguments) override;
   void openDocument(const QUrl& document) override;
   bool addTrayIcon(int id, const QIcon& icon, const QString& tip, TrayCallback callback) override;
   bool removeTrayIcon(int id) override;

@@ -1,10 +1,12 @@
 #include "platform/desktop/shell.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "platform/desktop/desktop.h"
 #include "platform/forms/form.h"
 #include "platform/forms/geometry.h"
+#include "platform/runtime/command_line.h"
 #include "platform/runtime/cp1255.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
@@ -20,13 +22,27 @@ bool hasScheme(const QString& document) {
   return colon > 1 && QUrl(document).isValid() && !QUrl(document).scheme().isEmpty();
 }
 
+// A Windows or native path as every other path; a bare name is looked up on PATH.
+QString programPath(const QString& word) {
+  if (word.trimmed().isEmpty()) return {};
+  if (word.contains(u'\\') || word.contains(u'/') || word.contains(u':'))
+    return files().nativePath(word);
+  return QStandardPaths::findExecutable(word);
+}
+
+bool isProgramFile(const QString& native) {
+  QFileInfo program(native);
+  return !native.isEmpty() && program.exists() && !program.isDir();
+}
+
 }  // namespace
 
-double Shell(const QString& path, WindowStyle) {
-  QString native = files().nativePath(path);
-  QFileInfo program(native);
-  if (path.trimmed().isEmpty() || !program.exists() || program.isDir()) raise(Err::FileNotFound);
-  if (!desktop().startProgram(native)) raise(Err::InvalidCall);
+double Shell(const QString& commandLine, WindowStyle) {
+  CommandLine line = SplitCommandLine(
+      commandLine, [](const QString& word) { return isProgramFile(programPath(word)); });
+  QString native = programPath(line.program);
+  if (!isProgramFile(native)) raise(Err::FileNotFound);
+  if (!desktop().startProgram(native, line.arguments)) raise(Err::InvalidCall);
   return 1;
 }
 

@@ -11,10 +11,10 @@ class Form;
 
 enum class WindowStyle { Hidden = 0, NormalFocus = 1 };
 
-// Starts the program a path names (a Windows path or a native one), with no
-// arguments and without waiting. A missing program is error 53; one that
-// exists but cannot be started is error 5. Linux decides the program's window.
-double Shell(const QString& path, WindowStyle style = WindowStyle::NormalFocus);
+// Starts the program of a command line (see SplitCommandLine) with its arguments, without
+// a shell and without waiting. A missing program is error 53; one that exists but cannot
+// be started is error 5. Linux decides the program's window.
+double Shell(const QString& commandLine, WindowStyle style = WindowStyle::NormalFocus);
 
 // The shell's "open" on a web address, a mail link or a file; the result is
 // 33 when the desktop took the request, 2 when a local file was not found.

@@ -20,4 +20,17 @@ void applyAppearance(QWidget* widget, const Appearance& appearance) {
   widget->setPalette(palette);
 }
 
+QColor systemColor(SystemColor color) {
+  switch (color) {
+    case SystemColor::MenuText:
+    case SystemColor::WindowText:
+      return QColor(0, 0, 0);
+    case SystemColor::ActiveTitleBar:
+      return QColor(0, 0, 128);
+    case SystemColor::WindowBackground:
+      return QColor(255, 255, 255);
+  }
+  return {};
+}
+
 }  // namespace rt

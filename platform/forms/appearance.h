@@ -18,4 +18,8 @@ struct Appearance {
 
 void applyAppearance(QWidget* widget, const Appearance& appearance);
 
+// The system colours the windows were designed with, at the classic scheme's values.
+enum class SystemColor { MenuText, ActiveTitleBar, WindowBackground, WindowText };
+QColor systemColor(SystemColor color);
+
 }  // namespace rt

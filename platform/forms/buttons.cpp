@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "platform/forms/form.h"
 
@@ -18,24 +19,31 @@ CommandButton::CommandButton(Form& form, QString name, Common common, Design des
     : CaptionedControl(form, std::move(name), common, design) {}
 
 QWidget* CommandButton::createWidget(QWidget* parent) {
-  auto* button = new QPushButton(parent);
-  applyAppearance(button, current_.look);
-  button->setAutoDefault(false);
-  button->setDefault(current_.isDefault);
-  if (!current_.picture.isNull()) {
-    button->setIcon(current_.picture);
-    button->setIconSize(current_.picture.size());
+  QAbstractButton* button;
+  if (current_.picture.isNull()) {
+    auto* push = new QPushButton(parent);
+    push->setAutoDefault(false);
+    push->setDefault(current_.isDefault);
+    button = push;
+  } else {
+    // A picture button shows its caption under the picture.
+    auto* tool = new QToolButton(parent);
+    tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tool->setIcon(current_.picture);
+    tool->setIconSize(current_.picture.size());
+    button = tool;
   }
-  QObject::connect(button, &QPushButton::clicked, button, [this] { fire(onClick); });
+  applyAppearance(button, current_.look);
+  QObject::connect(button, &QAbstractButton::clicked, button, [this] { fire(onClick); });
   return button;
 }
 
 void CommandButton::showCaption(QWidget* widget, const QString& shown) {
-  static_cast<QPushButton*>(widget)->setText(shown);
+  static_cast<QAbstractButton*>(widget)->setText(shown);
 }
 
 void CommandButton::click() {
-  if (auto* button = static_cast<QPushButton*>(widget())) button->click();
+  if (auto* button = static_cast<QAbstractButton*>(widget())) button->click();
 }
 
 CheckBox::CheckBox(Form& form, QString name, Common common, Design design)

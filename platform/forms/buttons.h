@@ -11,7 +11,8 @@ struct CommandButtonDesign {
   QString caption;
   QPixmap picture;  // a picture button shows it, with its caption if any
   Appearance look;
-  bool isDefault = false;
+  bool isDefault = false;  // Return presses it
+  bool isCancel = false;   // Escape presses it
 };
 
 class CommandButton : public CaptionedControl<CommandButtonDesign> {
@@ -20,6 +21,8 @@ class CommandButton : public CaptionedControl<CommandButtonDesign> {
 
   // The user presses the button.
   void click();
+  bool isDefaultButton() const { return current_.isDefault; }
+  bool isCancelButton() const { return current_.isCancel; }
 
   Event onClick;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 
 #include "platform/forms/appearance.h"
@@ -51,10 +52,48 @@ class Picture : public DesignedControl<PictureDesign> {
   Kind kind_;
 };
 
+// Drawing members: coordinates are in twips, across in ScaleWidth units once that is set.
 class PictureBox : public Picture {
  public:
+  static constexpr int kCopyPen = 13;
+  static constexpr int kNotXorPen = 10;
+
   PictureBox(Form& form, QString name, Common common, Design design = {})
       : Picture(form, std::move(name), Kind::PictureBox, common, std::move(design)) {}
+
+  bool AutoRedraw() const { return autoRedraw_; }
+  void setAutoRedraw(bool on) { autoRedraw_ = on; }
+  void setScaleWidth(double units) { scaleWidth_ = units; }
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+  void setDrawMode(int mode) { drawMode_ = mode; }
+  double CurrentX = 0;
+  double CurrentY = 0;
+  QColor ForeColor() const;
+  QColor BackColor() const;
+
+  // Fills the persistent image with the back colour; the text cursor goes home.
+  void Cls();
+  double TextWidth(const QString& text) const;
+  double TextHeight(const QString& text) const;
+  // Text in the fore colour at the cursor, whatever the drawing mode; the cursor then
+  // goes to the start of the next line.
+  void Print(const QString& text);
+  // A filled box in the fore colour from one corner to the other, in the drawing mode.
+  void LineFilled(double x1, double y1, double x2, double y2);
+  // Shows the persistent image.
+  void Refresh();
+  const QImage& image() const { return canvas_; }
+
+ private:
+  QSize pixelSize() const;
+  double pixelsAcross(double x) const;
+  QFont textFont() const;
+
+  bool autoRedraw_ = false;
+  double scaleWidth_ = 0;  // 0: twips
+  int drawMode_ = kCopyPen;
+  QImage canvas_;
 };
 
 class Image : public Picture {

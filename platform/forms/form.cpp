@@ -1,13 +1,17 @@
 #include "platform/forms/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/forms/buttons.h"
 #include "platform/forms/control.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/program.h"
 #include "platform/forms/prompter.h"
@@ -91,6 +95,7 @@ FormWindow::FormWindow(Form& form, QWidget* clientArea)
   layout->addWidget(clientArea_);
   if (form.design_.borderStyle != BorderStyle::Sizable)
     layout->setSizeConstraint(QLayout::SetFixedSize);
+  if (form.design_.keyPreview) qApp->installEventFilter(this);
 }
 
 QMenuBar* FormWindow::menuBar() {
@@ -105,6 +110,8 @@ QMenuBar* FormWindow::menuBar() {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The window goes away only through its unload, which may refuse.
   event->ignore();
+  // A disabled window refuses its close box, as it refuses every other input.
+  if (!form_.enabled_) return;
   Form& form = form_;
   form.program().dispatch([&form] { form.unloadFrom(UnloadMode::FormControlMenu); });
 }
@@ -115,6 +122,21 @@ void FormWindow::changeEvent(QEvent* event) {
     Form& form = form_;
     form.program().dispatch([&form] { form.Form_Resize(); });
   }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  // Keys no control took; with key preview the filter has seen them already.
+  if (!form_.design_.keyPreview) form_.keyDown(event);
+  if (!form_.pressDialogButton(event->key())) QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Every event of the program passes here: keys are told apart first.
+  if (event->type() != QEvent::KeyPress) return false;
+  // A key a control leaves passes on to its parents; only its first receiver counts.
+  QWidget* first = focusWidget() ? focusWidget() : this;
+  if (watched == first && isEnabled()) form_.keyDown(static_cast<QKeyEvent*>(event));
+  return false;
 }
 
 Form::Form(Program& program, QString name, Design design)
@@ -134,7 +156,11 @@ void Form::Load() {
   caption_ = design_.caption;
   rightToLeft_ = design_.rightToLeft;
   enabled_ = true;
+  backColor_ = design_.backColor;
+  mousePointer_ = MousePointer::Default;
   positioned_ = false;
+  shown_ = false;
+  icon_ = design_.icon;
   for (Control* control : controls_) control->resetToDesign();
   build();
   Form_Load();
@@ -143,24 +169,20 @@ void Form::Load() {
 void Form::build() {
   auto* client = new ClientArea(*this);
   client->setFixedSize(toPixels(design_.client.width), toPixels(design_.client.height));
-  if (design_.backColor.isValid()) {
-    client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, design_.backColor);
-    client->setPalette(palette);
-  }
+  window_ = new FormWindow(*this, client);
+  applyBackColor();
   if (!design_.picture.isNull()) {
     client->setAutoFillBackground(true);
     QPalette palette = client->palette();
     palette.setBrush(QPalette::Window, QBrush(design_.picture));
     client->setPalette(palette);
   }
-  window_ = new FormWindow(*this, client);
   window_->setObjectName(name_);
   window_->setFont(makeFont(design_.font));
   window_->setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
-  window_->setWindowTitle(directed(caption_, window_->layoutDirection()));
-  if (!design_.icon.isNull()) window_->setWindowIcon(design_.icon);
+  // The title is the caption itself: the window manager shows it and finds windows by it.
+  window_->setWindowTitle(caption_);
+  if (!icon_.isNull()) window_->setWindowIcon(icon_);
   for (Control* control : controls_) control->build(*window_);
 }
 
@@ -184,6 +206,10 @@ void Form::Show() {
   window_->raise();
   window_->activateWindow();
   if (!window_->focusWidget()) focusFirstControl();
+  if (!shown_) {
+    shown_ = true;
+    Form_Shown();
+  }
 }
 
 void Form::focusFirstControl() {
@@ -245,7 +271,7 @@ QString Form::Caption() {
 void Form::setCaption(const QString& caption) {
   Load();
   caption_ = caption;
-  if (window_) window_->setWindowTitle(directed(caption_, window_->layoutDirection()));
+  if (window_) window_->setWindowTitle(caption_);
 }
 
 bool Form::RightToLeft() {
@@ -258,7 +284,6 @@ void Form::setRightToLeft(bool rightToLeft) {
   rightToLeft_ = rightToLeft;
   if (!window_) return;
   window_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-  window_->setWindowTitle(directed(caption_, window_->layoutDirection()));
   for (Control* control : controls_) control->directionChanged();
 }
 
@@ -313,9 +338,101 @@ void Form::Move(int left, int top) {
   if (window_) window_->move(toPixels(left), toPixels(top));
 }
 
+// The original platform's title bar with fixed frame, and its menu bar, in twips: outer
+// heights set by a program cut the client area where its design expects.
+static constexpr int kFrameTwips = 405;
+static constexpr int kMenuBarTwips = 300;
+
+int Form::frameAllowance() {
+  const bool menuBar = window_ && window_->findChild<QMenuBar*>();
+  return kFrameTwips + (menuBar ? kMenuBarTwips : 0);
+}
+
+int Form::Height() {
+  Load();
+  if (!window_) return 0;
+  return toTwips(window_->clientArea()->height()) + frameAllowance();
+}
+
+void Form::setHeight(int twips) {
+  Load();
+  if (!window_) return;
+  window_->clientArea()->setFixedHeight(std::max(0, toPixels(twips - frameAllowance())));
+  window_->adjustSize();
+}
+
 QIcon Form::Icon() {
   Load();
-  return design_.icon;
+  return icon_;
+}
+
+void Form::setIcon(const QIcon& icon) {
+  Load();
+  icon_ = icon;
+  if (!window_) return;
+  window_->setWindowIcon(icon);
+  // X11 would send the new icon only with the next repaint.
+  QGuiApplication::sync();
+}
+
+QColor Form::BackColor() {
+  Load();
+  return backColor_;
+}
+
+void Form::setBackColor(const QColor& color) {
+  Load();
+  backColor_ = color;
+  applyBackColor();
+}
+
+void Form::applyBackColor() {
+  if (!window_ || !backColor_.isValid()) return;
+  QWidget* client = window_->clientArea();
+  client->setAutoFillBackground(true);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, backColor_);
+  client->setPalette(palette);
+}
+
+MousePointer Form::mousePointer() {
+  Load();
+  return mousePointer_;
+}
+
+void Form::setMousePointer(MousePointer pointer) {
+  Load();
+  mousePointer_ = pointer;
+  applyMousePointer();
+}
+
+void Form::applyMousePointer() {
+  if (!window_) return;
+  if (mousePointer_ == MousePointer::Custom)
+    window_->setCursor(design_.mouseIcon);
+  else
+    window_->unsetCursor();
+}
+
+void Form::keyDown(QKeyEvent* event) {
+  if (!loaded_) return;
+  int code = keyCodeOf(event->key());
+  if (code == 0) return;
+  int shift = shiftState(event->modifiers());
+  program_.dispatch([&] { Form_KeyDown(code, shift); });
+}
+
+bool Form::pressDialogButton(int key) {
+  bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!loaded_ || (!isReturn && key != Qt::Key_Escape)) return false;
+  for (Control* control : controls_) {
+    auto* button = dynamic_cast<CommandButton*>(control);
+    if (!button || !(isReturn ? button->isDefaultButton() : button->isCancelButton())) continue;
+    if (!button->Visible() || !button->Enabled()) return false;
+    button->click();
+    return true;
+  }
+  return false;
 }
 
 void Form::Refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -25,6 +26,7 @@ enum class StartUpPosition { Manual, CenterScreen, WindowsDefault };
 enum class WindowState { Normal, Minimized, Maximized };
 enum class UnloadMode { FormControlMenu = 0, FormCode = 1 };
 enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum class MousePointer { Default, Custom };
 
 // The top-level widget of a loaded window: an optional menu bar above a client
 // area in which the controls lie at their design positions.
@@ -38,6 +40,8 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Form& form_;
@@ -59,7 +63,10 @@ class Form {
     FontSpec font;
     QColor backColor;
     QIcon icon;
-    QPixmap picture;  // drawn behind the controls, from the top left
+    QPixmap picture;    // drawn behind the controls, from the top left
+    QCursor mouseIcon;  // the pointer shown while MousePointer is Custom
+    // Key presses reach Form_KeyDown before the control that has the keyboard.
+    bool keyPreview = false;
   };
 
   Form(Program& program, QString name, Design design);
@@ -90,7 +97,15 @@ class Form {
   int Left();
   int Top();
   void Move(int left, int top);
+  // The outer height: title bar, menu bar and frame included.
+  int Height();
+  void setHeight(int twips);
   QIcon Icon();
+  void setIcon(const QIcon& icon);
+  QColor BackColor();
+  void setBackColor(const QColor& color);
+  MousePointer mousePointer();
+  void setMousePointer(MousePointer pointer);
   void Refresh();
   // Opens a top-level menu of this window as a popup; runs the chosen item.
   void PopupMenu(MenuItem& menu);
@@ -106,20 +121,29 @@ class Form {
 
  protected:
   virtual void Form_Load() {}
+  // Once per load, when the window is first shown, standing at its place.
+  virtual void Form_Shown() {}
   virtual void Form_QueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
   virtual void Form_Unload(bool& /*cancel*/) {}
   virtual void Form_Resize() {}
   virtual void Form_MouseDown(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
   virtual void Form_MouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void Form_KeyDown(int /*keyCode*/, int /*shift*/) {}
 
  private:
   friend class Control;
   friend class FormWindow;
   friend class ClientArea;
+  int frameAllowance();
   void add(Control* control);
   void build();
   void unloadFrom(UnloadMode mode);
   void focusFirstControl();
+  void applyBackColor();
+  void applyMousePointer();
+  void keyDown(QKeyEvent* event);
+  // Return presses the default button, Escape the cancel button.
+  bool pressDialogButton(int key);
 
   Program& program_;
   QString name_;
@@ -132,6 +156,10 @@ class Form {
   bool rightToLeft_ = false;
   bool enabled_ = true;
   bool positioned_ = false;
+  bool shown_ = false;
+  QIcon icon_;
+  QColor backColor_;
+  MousePointer mousePointer_ = MousePointer::Default;
 };
 
 }  // namespace rt

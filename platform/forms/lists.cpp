@@ -112,6 +112,16 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
   QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int row) {
     if (live() == combo && row >= 0) picked(row);
   });
+  if (QLineEdit* edit = combo->lineEdit()) {
+    // Typed text is only text: it neither becomes an entry nor selects one.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    QObject::connect(edit, &QLineEdit::textEdited, combo, [this, combo](const QString& text) {
+      if (live() != combo) return;
+      index_ = -1;
+      current_.text = text;
+    });
+  }
   return combo;
 }
 

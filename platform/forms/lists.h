@@ -38,9 +38,9 @@ class ListControl : public DesignedControl<ListControlDesign> {
   virtual void showSelection() = 0;
   void picked(int index);
   int index_ = -1;
+  void resetOwnDesign() override;
 
  private:
-  void resetOwnDesign() override;
   void applyDirection() override { showItems(); }
   void built() override { showItems(); }
 };
@@ -49,20 +49,24 @@ class ListBox : public ListControl {
  public:
   ListBox(Form& form, QString name, Common common, Design design = {});
 
- private:
-  QWidget* createWidget(QWidget* parent) override;
+ protected:
   void showItems() override;
   void showSelection() override;
+
+ private:
+  QWidget* createWidget(QWidget* parent) override;
 };
 
 class ComboBox : public ListControl {
  public:
   ComboBox(Form& form, QString name, Common common, Design design = {});
 
- private:
-  QWidget* createWidget(QWidget* parent) override;
+ protected:
   void showItems() override;
   void showSelection() override;
+
+ private:
+  QWidget* createWidget(QWidget* parent) override;
 };
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "platform/forms/form.h"
 #include "platform/forms/text_direction.h"
@@ -27,6 +28,10 @@ MenuItem* MenuItem::find(const QString& name) {
   for (MenuItem* item : items_)
     if (MenuItem* found = item->find(name)) return found;
   return nullptr;
+}
+
+void MenuItem::arrange(const std::vector<MenuItem*>& order) {
+  if (std::is_permutation(order.begin(), order.end(), items_.begin(), items_.end())) items_ = order;
 }
 
 bool MenuItem::reachable() const {
@@ -60,14 +65,25 @@ void MenuItem::build(FormWindow& window) {
     action_->setSeparator(true);
   } else {
     action_ = new QAction(host);
+    action_->setShortcut(current_.shortcut);
     QObject::connect(action_, &QAction::triggered, action_, [this] {
       // The mark changes only through code, never by the pick itself.
       action_->setChecked(current_.checked);
-      choose();
+      // A shortcut works only where the user could pick the item.
+      if (reachable() && form().Enabled()) choose();
     });
   }
-  host->addAction(action_);
+  host->insertAction(builtAfter(), action_);
   update();
+}
+
+QAction* MenuItem::builtAfter() const {
+  // Items stand in their menu's order even when arranged after they were designed.
+  if (!parent_) return nullptr;
+  const auto& siblings = parent_->items_;
+  for (auto it = std::find(siblings.begin(), siblings.end(), this) + 1; it != siblings.end(); ++it)
+    if ((*it)->action_) return (*it)->action_;
+  return nullptr;
 }
 
 void MenuItem::teardown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <vector>
@@ -17,6 +18,7 @@ struct MenuItemDesign {
   bool checked = false;
   bool enabled = true;
   bool visible = true;
+  QKeySequence shortcut;
 };
 
 // A menu of the window's bar, a submenu, a command or a separator ("-").
@@ -42,6 +44,8 @@ class MenuItem : public Control {
   const std::vector<MenuItem*>& items() const { return items_; }
   // The first item of this menu's tree with that name.
   MenuItem* find(const QString& name);
+  // Puts this menu's items in the given order (all of them, each once), before any load.
+  void arrange(const std::vector<MenuItem*>& order);
   // Reachable by the user: enabled and visible, and so is every menu above it.
   bool reachable() const;
 
@@ -58,6 +62,7 @@ class MenuItem : public Control {
   void teardown() override;
   void directionChanged() override { update(); }
   void update();
+  QAction* builtAfter() const;
   QMenu* submenu() const { return submenu_.data(); }
 
   Design design_;

@@ -24,6 +24,9 @@ class Program {
   struct Info {
     QString title;     // default title of message boxes
     QString comments;  // the version comment
+    int major = 0;     // version numbers
+    int minor = 0;
+    int revision = 0;
   };
 
   explicit Program(Info info);

@@ -18,6 +18,7 @@ struct MessageRequest {
   MsgButtons buttons = MsgButtons::OK;
   MsgIcon icon = MsgIcon::None;
   bool rightToLeft = false;  // right-aligned, right-to-left reading
+  bool systemModal = false;  // stays above every window until answered
 };
 
 struct InputRequest {

@@ -42,6 +42,7 @@ MsgResult QtPrompter::message(const MessageRequest& request) {
                   QApplication::activeWindow());
   box.setLayoutDirection(direction);
   box.setTextFormat(Qt::PlainText);
+  if (request.systemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   switch (request.buttons) {
     case MsgButtons::OK:
       box.setStandardButtons(QMessageBox::Ok);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextBlock>
@@ -11,12 +12,38 @@ namespace rt {
 
 namespace {
 
+// What the editor reports back to its box.
+struct EditorHooks {
+  Event click;
+  Event doubleClick;
+  Event lostFocus;
+  std::function<int(int)> keyPress;  // the key code to type, 0 to discard
+  std::function<QString(const QString&)> paste;
+};
+
+int keyCodeOf(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    default:
+      break;
+  }
+  if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return 0;
+  const QString text = event->text();
+  return text.size() == 1 && text[0].isPrint() ? text[0].unicode() : 0;
+}
+
 // A plain-text editor takes its paragraph direction from the option we give it,
 // not from the first strong character as a line edit would.
 class TextEditor : public QPlainTextEdit {
  public:
-  TextEditor(QWidget* parent, bool multiLine, Event click)
-      : QPlainTextEdit(parent), multiLine_(multiLine), click_(std::move(click)) {
+  TextEditor(QWidget* parent, bool multiLine, EditorHooks hooks)
+      : QPlainTextEdit(parent), multiLine_(multiLine), hooks_(std::move(hooks)) {
     setTabChangesFocus(true);
     if (!multiLine_) {
       setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -27,28 +54,76 @@ class TextEditor : public QPlainTextEdit {
     }
   }
 
+  void pasteText(const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    insertFromMimeData(&data);
+  }
+
+  void setMask(QChar mask) {
+    mask_ = mask;
+    viewport()->update();
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override {
+    const int typed = keyCodeOf(event);
+    const int kept = typed ? hooks_.keyPress(typed) : 0;
+    if (typed && kept == 0) return event->accept();
     if (!multiLine_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
       event->ignore();
       return;
     }
+    if (typed && kept != typed) {
+      QKeyEvent replaced(event->type(), 0, Qt::NoModifier, QString(QChar(kept)));
+      return QPlainTextEdit::keyPressEvent(&replaced);
+    }
     QPlainTextEdit::keyPressEvent(event);
   }
+  // Pasting, dropping and the context menu all come in here.
   void insertFromMimeData(const QMimeData* source) override {
-    if (multiLine_) return QPlainTextEdit::insertFromMimeData(source);
-    QString text = source->text();
-    text.replace(u'\n', u' ').remove(u'\r');
+    QString text = hooks_.paste(source->text());
+    if (!multiLine_) text.replace(u'\n', u' ').remove(u'\r');
     insertPlainText(text);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     QPlainTextEdit::mouseReleaseEvent(event);
-    click_();
+    hooks_.click();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    hooks_.doubleClick();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusOutEvent(event);
+    // Another window or a popup taking the keyboard is no move to another control.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+      hooks_.lostFocus();
+  }
+  // A masked box draws its mask characters instead of the text, and gives nothing away.
+  void paintEvent(QPaintEvent* event) override {
+    if (mask_.isNull()) return QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+    QString shown(toPlainText().size(), mask_);
+    int margin = int(document()->documentMargin());
+    QRect area = viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(area, int(Qt::AlignLeft | Qt::AlignTop), shown);
+    if (hasFocus()) {
+      int x = area.left() + fontMetrics().horizontalAdvance(shown.left(textCursor().position()));
+      painter.drawLine(x, area.top(), x, area.top() + fontMetrics().height());
+    }
+  }
+  QMimeData* createMimeDataFromSelection() const override {
+    if (mask_.isNull()) return QPlainTextEdit::createMimeDataFromSelection();
+    return new QMimeData;
   }
 
  private:
+  QChar mask_;
   bool multiLine_;
-  Event click_;
+  EditorHooks hooks_;
 };
 
 QString toWidget(QString text) {
@@ -68,7 +143,14 @@ QString TextBox::limited(const QString& text) const {
 }
 
 QWidget* TextBox::createWidget(QWidget* parent) {
-  auto* editor = new TextEditor(parent, current_.multiLine, [this] { fire(onClick); });
+  EditorHooks hooks{
+      .click = [this] { fire(onClick); },
+      .doubleClick = [this] { fire(onDblClick); },
+      .lostFocus = [this] { fire(onLostFocus); },
+      .keyPress = [this](int keyAscii) { return keyPressed(keyAscii); },
+      .paste = [this](const QString& text) { return pasteFilter ? pasteFilter(text) : text; }};
+  auto* editor = new TextEditor(parent, current_.multiLine, std::move(hooks));
+  if (!current_.takesFocus) editor->setFocusPolicy(Qt::NoFocus);
   applyAppearance(editor, current_.look);
   if (!current_.border) editor->setFrameShape(QFrame::NoFrame);
   if (current_.multiLine && !current_.scrollBars) {
@@ -76,6 +158,7 @@ QWidget* TextBox::createWidget(QWidget* parent) {
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   editor->setReadOnly(current_.locked);
+  editor->setMask(current_.passwordChar);
   QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this, editor] {
     if (live() == editor) edited();
   });
@@ -153,12 +236,38 @@ void TextBox::setBackColor(const QColor& color) {
   if (QWidget* editor = live()) applyAppearance(editor, current_.look);
 }
 
+int TextBox::keyPressed(int keyAscii) {
+  if (onKeyPress) fire([&] { onKeyPress(keyAscii); });
+  return keyAscii;
+}
+
+QChar TextBox::PasswordChar() const {
+  touch();
+  return current_.passwordChar;
+}
+
+void TextBox::setPasswordChar(QChar mask) {
+  touch();
+  current_.passwordChar = mask;
+  if (auto* editor = static_cast<TextEditor*>(live())) editor->setMask(mask);
+}
+
 void TextBox::type(const QString& text) {
   auto* editor = static_cast<QPlainTextEdit*>(widget());
   for (QChar c : text) {
+    const int kept = keyPressed(c.unicode());
+    if (kept == 0 || live() != editor) continue;
     editor->moveCursor(QTextCursor::End);
-    editor->insertPlainText(QString(c));
+    editor->insertPlainText(QString(QChar(kept)));
   }
+}
+
+void TextBox::paste(const QString& text) {
+  static_cast<TextEditor*>(widget())->pasteText(text);
+}
+
+void TextBox::doubleClick() {
+  if (widget()) fire(onDblClick);
 }
 
 }  // namespace rt

@@ -14,7 +14,15 @@ struct TextBoxDesign {
   bool locked = false;
   bool border = true;
   Qt::Alignment alignment = Qt::AlignLeft;
+  bool takesFocus = true;  // false: neither Tab nor a click puts the caret in it
+  QChar passwordChar;      // null: the characters show
 };
+
+// A typed character as the runtime's key code; a handler sets it to 0 to discard
+// the key, or to another code to type that character instead.
+using KeyPressEvent = std::function<void(int& keyAscii)>;
+// What pasted or dropped text the box keeps.
+using PasteFilter = std::function<QString(const QString& incoming)>;
 
 class TextBox : public DesignedControl<TextBoxDesign> {
  public:
@@ -29,12 +37,25 @@ class TextBox : public DesignedControl<TextBoxDesign> {
   void setLocked(bool locked);
   QColor BackColor() const;
   void setBackColor(const QColor& color);
+  QChar PasswordChar() const;
+  // Shows every character of the box as `mask`; a null character shows them again.
+  void setPasswordChar(QChar mask);
 
-  // The user types `text` at the end of the box, one character at a time.
+  // The user types the printable `text` at the end of the box, one character at a
+  // time, each through the key-press handling.
   void type(const QString& text);
+  // The user pastes `text` where the caret is.
+  void paste(const QString& text);
+  void doubleClick();
 
   Event onChange;
   Event onClick;
+  Event onDblClick;
+  // Typed characters, Backspace (8), Enter (13) and Escape (27); not Delete or shortcuts.
+  KeyPressEvent onKeyPress;
+  // The focus moves to another control of the program.
+  Event onLostFocus;
+  PasteFilter pasteFilter;
 
  private:
   QWidget* createWidget(QWidget* parent) override;
@@ -43,6 +64,7 @@ class TextBox : public DesignedControl<TextBoxDesign> {
   void show();
   void edited();
   QString limited(const QString& text) const;
+  int keyPressed(int keyAscii);
 };
 
 }  // namespace rt

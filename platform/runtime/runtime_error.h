@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -59,13 +60,17 @@ class ResumeNext {
       step();
     } catch (const RuntimeError& error) {
       lastError_ = error.number();
+      if (!firstError_) firstError_ = error;
     }
   }
   // 0 when no statement has failed yet.
   int lastError() const { return static_cast<int>(lastError_); }
+  // The first statement's failure, for a handler that reports it once at its end.
+  const std::optional<RuntimeError>& firstError() const { return firstError_; }
 
  private:
   Err lastError_{};
+  std::optional<RuntimeError> firstError_;
 };
 
 }  // namespace rt

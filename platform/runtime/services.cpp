@@ -43,8 +43,14 @@ ProcessExit& processExit() {
 RandomSource& random() {
   return required(services().random, "random numbers");
 }
+MailSystem& mail() {
+  return required(services().mail, "mail");
+}
 CdDoor& cdDoor() {
   return required(services().cdDoor, "CD door");
+}
+Sockets& sockets() {
+  return required(services().sockets, "sockets");
 }
 
 ScopedServices::ScopedServices(const Services& replacement) : previous_(services()) {

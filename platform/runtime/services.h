@@ -9,7 +9,9 @@ class FileSystem;
 class Registry;
 class Desktop;
 class RandomSource;
+class MailSystem;
 class CdDoor;
+class Sockets;
 
 // Ends the process; tests record it instead.
 class ProcessExit {
@@ -29,7 +31,9 @@ struct Services {
   Desktop* desktop = nullptr;
   ProcessExit* processExit = nullptr;
   RandomSource* random = nullptr;
+  MailSystem* mail = nullptr;
   CdDoor* cdDoor = nullptr;
+  Sockets* sockets = nullptr;
 };
 
 Services& services();
@@ -42,7 +46,9 @@ Registry& registry();
 Desktop& desktop();
 ProcessExit& processExit();
 RandomSource& random();
+MailSystem& mail();
 CdDoor& cdDoor();
+Sockets& sockets();
 
 // Installs a set of services for the lifetime of the object.
 class ScopedServices {

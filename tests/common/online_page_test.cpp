@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QNetworkProxy>
-#include <QTcpServer>
 #include <functional>
 
 #include "common/site.h"
 #include "harness.h"
+#include "loopback_proxy.h"
 #include "platform/desktop/web_browser.h"
 #include "platform/forms/controls.h"
 
@@ -81,13 +80,7 @@ class OnlineWindow : public rt::Form {
 
 class OnlinePage : public ::testing::Test {
  protected:
-  // The page request goes to a proxy of the test's own on this machine, never out.
-  OnlinePage() : savedProxy_(QNetworkProxy::applicationProxy()) {
-    EXPECT_TRUE(proxy_.listen(QHostAddress::LocalHost));
-    QNetworkProxy::setApplicationProxy(
-        QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy_.serverPort()));
-  }
-  ~OnlinePage() override { QNetworkProxy::setApplicationProxy(savedProxy_); }
+  OnlinePage() { EXPECT_TRUE(proxy_.listening()); }
 
   void connect(std::uint32_t up) {
     harness.registry.setDword(rt::reg::LocalMachine, kDialUpKey, kConnectionValue, up);
@@ -101,8 +94,7 @@ class OnlinePage : public ::testing::Test {
   rt::Program program{rt::Program::Info{"Online", ""}};
 
  private:
-  QTcpServer proxy_;
-  QNetworkProxy savedProxy_;
+  LoopbackProxy proxy_;
 };
 
 TEST_F(OnlinePage, HidesTheBrowserWhileOfflineAndLoadsThePageOnceTheConnectionIsUp) {

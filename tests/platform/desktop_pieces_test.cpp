@@ -64,8 +64,8 @@ TEST(DesktopPrograms, AFileThatMayNotRunIsNotStarted) {
   file.close();
   QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner);
   QtDesktop desktop;
-  EXPECT_FALSE(desktop.startProgram(script));
-  EXPECT_FALSE(desktop.startProgram(folder.filePath("missing.exe")));
+  EXPECT_FALSE(desktop.startProgram(script, {}));
+  EXPECT_FALSE(desktop.startProgram(folder.filePath("missing.exe"), {}));
 }
 
 }  // namespace

@@ -174,6 +174,16 @@ TEST_F(TextDirection, EveryControlGetsAnExplicitDirectionThatFollowsItsWindow) {
   EXPECT_EQ(directionFault(byDesign, Qt::RightToLeft), "");
 }
 
+TEST_F(TextDirection, TheWindowTitleIsTheCaptionItselfInEitherDirection) {
+  // The desktop finds and shows windows by their title: no direction mark before it.
+  for (bool rightToLeft : {false, true}) {
+    SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+    directions.setRightToLeft(rightToLeft);
+    directions.setCaption(kHebrewAfterDashes);
+    EXPECT_EQ(directions.window()->windowTitle(), kHebrewAfterDashes);
+  }
+}
+
 TEST(HebrewFonts, DesignFontsResolveToAnInstalledFamilyWithEveryHebrewLetter) {
   for (const char* design : {"MS Sans Serif", "Tahoma", "Arial"}) {
     SCOPED_TRACE(design);

@@ -11,7 +11,9 @@ Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
   services.desktop = &desktop;
   services.processExit = &exit;
   services.random = &random;
+  services.mail = &mail;
   services.cdDoor = &cdDoor;
+  services.sockets = &sockets;
   installed_ = std::make_unique<rt::ScopedServices>(services);
 }
 

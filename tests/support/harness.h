@@ -9,7 +9,9 @@
 #include "qt_printers.h"
 #include "recording_cd_door.h"
 #include "recording_desktop.h"
+#include "recording_mail.h"
 #include "scripted_prompter.h"
+#include "scripted_sockets.h"
 #include "temp_root.h"
 
 // Records how the program would have ended the process.
@@ -25,7 +27,7 @@ class RecordedExit : public rt::ProcessExit {
 
 // Everything a program needs of the machine, in stand-ins: a fresh root with
 // drive C, virtual time, scripted dialogs, a registry in the root, a recording
-// desktop and a recorded exit. Construct it before the program under test.
+// desktop, a recording mail system and a recorded exit. Construct it before the program under test.
 class Harness {
  public:
   Harness();
@@ -39,10 +41,12 @@ class Harness {
   ScriptedPrompter prompter;
   RecordedExit exit;
   RecordingDesktop desktop;
+  RecordingMail mail;
   rt::Registry registry;
   // A fresh program's generator; tests that need chosen draws install ScriptedDraws.
   rt::Generator random;
   RecordingCdDoor cdDoor;
+  ScriptedSockets sockets;
 
  private:
   std::unique_ptr<rt::ScopedServices> installed_;

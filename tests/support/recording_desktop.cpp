@@ -1,9 +1,10 @@
 #include "recording_desktop.h"
 
-bool RecordingDesktop::startProgram(const QString& nativePath) {
+bool RecordingDesktop::startProgram(const QString& nativePath, const QStringList& arguments) {
   if (unstartable.contains(nativePath)) return false;
   if (onStart) onStart(nativePath);
   started << nativePath;
+  startedWith.push_back(arguments);
   return true;
 }
 

@@ -17,7 +17,7 @@ class RecordingDesktop : public rt::Desktop {
     TrayCallback callback;
   };
 
-  bool startProgram(const QString& nativePath) override;
+  bool startProgram(const QString& nativePath, const QStringList& arguments) override;
   void openDocument(const QUrl& document) override { opened.push_back(document); }
   bool addTrayIcon(int id, const QIcon& icon, const QString& tip, TrayCallback callback) override;
   bool removeTrayIcon(int id) override { return trayIcons.erase(id) > 0; }
@@ -30,7 +30,8 @@ class RecordingDesktop : public rt::Desktop {
   // Sends the icon a mouse message, as the desktop does when the user clicks it.
   void clickTray(int id, int mouseMessage);
 
-  QStringList started;  // native paths, in order
+  QStringList started;                   // native paths, in order
+  std::vector<QStringList> startedWith;  // their arguments
   std::vector<QUrl> opened;
   std::map<int, TrayIcon> trayIcons;  // the icons shown now
   QStringList unstartable;            // native paths whose start fails

@@ -13,6 +13,7 @@ class ScriptedDraws : public rt::RandomSource {
   explicit ScriptedDraws(std::vector<double> draws);
   double draw() override;
   void mix(double seed) override { seeds.push_back(seed); }
+  int remaining() const { return int(draws_.size()); }
 
   std::vector<double> seeds;
 

@@ -61,7 +61,7 @@ std::optional<ScriptedPrompter::Answer> ScriptedPrompter::next(Kind kind, const 
 
 rt::MsgResult ScriptedPrompter::message(const rt::MessageRequest& request) {
   shown_.push_back(Shown{Kind::Message, request.text, request.title, request.buttons, request.icon,
-                         request.rightToLeft});
+                         request.rightToLeft, request.systemModal});
   auto answer = next(Kind::Message, request.text);
   if (!answer)
     return request.buttons == rt::MsgButtons::YesNo      ? rt::MsgResult::No

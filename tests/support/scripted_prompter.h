@@ -21,6 +21,7 @@ class ScriptedPrompter : public rt::Prompter {
     rt::MsgButtons buttons = rt::MsgButtons::OK;
     rt::MsgIcon icon = rt::MsgIcon::None;
     bool rightToLeft = false;
+    bool systemModal = false;
   };
   // Runs while the dialog is open: timers may be advanced there.
   using WhileOpen = std::function<void()>;

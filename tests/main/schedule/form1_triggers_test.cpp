@@ -133,6 +133,19 @@ TEST_F(Form1Test, TheScheduledProgramStartsOnceInItsSecondAndThenNeverInThisRun)
   EXPECT_TRUE(harness.prompter.shown().empty());
 }
 
+TEST_F(Form1Test, TheScheduledCommandLineStartsItsProgramWithItsArgumentsAndNoShell) {
+  harness.root.put("C:\\my tools\\backup.exe", "program");
+  loadAndSettle();
+  program.module1.RunDate = kDate;
+  program.module1.RunTime = kTime;
+  program.module1.RunPath = "\"C:\\my tools\\backup.exe\" --full \"D:\\my files\"";
+  harness.advance(8990);
+  EXPECT_EQ(harness.desktop.started, QStringList{harness.root.native("C:\\my tools\\backup.exe")});
+  ASSERT_EQ(harness.desktop.startedWith.size(), 1u);
+  EXPECT_EQ(harness.desktop.startedWith.front(), QStringList({"--full", "D:\\my files"}));
+  EXPECT_TRUE(harness.prompter.shown().empty());
+}
+
 // The runtime's message says why the program did not start; the resident program
 // stays and the trigger is spent.
 TEST(Form1Triggers, AScheduledProgramThatCannotStartIsReportedAndTheProgramGoesOn) {

@@ -7,20 +7,12 @@
 #include "harness.h"
 #include "main/doralune_program.h"
 #include "main/shell/general.h"
+#include "tests/main/staying_window.h"
 
 namespace doralune {
 namespace {
 
 const QString kFlagPath = "HKEY_LOCAL_MACHINE\\Doralune";
-
-// Stays loaded, as the resident program's own windows do, so that closing the
-// notice ends nothing.
-class StayingWindow : public rt::Form {
- public:
-  using ProgramType = Doralune;
-  explicit StayingWindow(Doralune& program)
-      : rt::Form(program, "StayingWindow", {.client = {0, 0, 1500, 1500}}) {}
-};
 
 class NoticeTest : public ::testing::Test {
  protected:

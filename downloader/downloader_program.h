@@ -1,0 +1,15 @@
+#pragma once
+
+#include "downloader/ummmmm.h"
+#include "platform/forms/program.h"
+
+namespace downloader {
+
+class Downloader : public rt::Program {
+ public:
+  Downloader();
+
+  Ummmmm ummmmm;
+};
+
+}  // namespace downloader

@@ -1,0 +1,407 @@
+#include "downloader/main_window.h"
+
+#include "common/frm_about_d.h"
+#include "common/online_page.h"
+#include "common/open_document.h"
+#include "common/site.h"
+#include "common/state_files.h"
+#include "downloader/frm_exist.h"
+#include "downloader/frm_save.h"
+#include "downloader/http_request.h"
+#include "downloader/probas.h"
+#include "downloader/transfer_figures.h"
+#include "downloader/url_parts.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/services.h"
+
+namespace downloader {
+namespace {
+
+constexpr int kPort = 80;
+const QString kFailedTitle = QStringLiteral("ההורדה נכשלה");
+const rt::FontSpec kProgressFont{"Tahoma", 8.25};
+
+rt::Appearance progressLook() {
+  return {.font = kProgressFont};
+}
+
+rt::LabelDesign progressLabel(const QString& caption) {
+  return {.caption = caption, .look = progressLook()};
+}
+
+}  // namespace
+
+main::main(Downloader& app)
+    : rt::Form(app, "main",
+               {.caption = "Doralune Dowloader",
+                .client = {0, 0, 6600, 5175},
+                .startUpPosition = rt::StartUpPosition::CenterScreen,
+                .borderStyle = rt::BorderStyle::FixedSingle}),
+      Label1(*this, "Label1", {.rect = {120, 120, 6360, 255}},
+             {.caption = ":הכנס את כתובת האינטרנט שממנה הקובץ יורד", .alignment = Qt::AlignRight}),
+      Text1(*this, "Text1", {.rect = {120, 390, 6360, 315}},
+            {.text = common::site::downloaderUrl()}),
+      Frame1(*this, "Frame1", {.rect = {120, 780, 6360, 1230}},
+             {.caption = "&File Downloading Progress", .look = progressLook()}),
+      Picture1(
+          *this, "Picture1", {.rect = {120, 240, 6120, 330}, .container = &Frame1},
+          {.look = {.font = kProgressFont, .foreColor = QColor(0, 0, 192), .backColor = Qt::white},
+           .border = true}),
+      lblStatus(*this, "lblStatus",
+                {.rect = {120, 240, 6120, 330}, .container = &Frame1, .visible = false},
+                {.look = progressLook(), .alignment = Qt::AlignCenter}),
+      Label2(*this, "Label2", {.rect = {120, 600, 1200, 195}, .container = &Frame1},
+             progressLabel("Total Size:")),
+      lblSize(*this, "lblSize", {.rect = {1320, 600, 1800, 195}, .container = &Frame1},
+              progressLabel({})),
+      Label3(*this, "Label3", {.rect = {3180, 600, 1260, 195}, .container = &Frame1},
+             progressLabel("Recieved Size:")),
+      lblRecieve(*this, "lblRecieve", {.rect = {4440, 600, 1800, 195}, .container = &Frame1},
+                 progressLabel({})),
+      Label4(*this, "Label4", {.rect = {120, 800, 1200, 195}, .container = &Frame1},
+             progressLabel("Speed:")),
+      lblSpeed(*this, "lblSpeed", {.rect = {1320, 800, 1800, 195}, .container = &Frame1},
+               progressLabel({})),
+      Label5(*this, "Label5", {.rect = {3180, 800, 1260, 195}, .container = &Frame1},
+             progressLabel("Time Remaining:")),
+      lblRemaining(*this, "lblRemaining", {.rect = {4440, 800, 1800, 195}, .container = &Frame1},
+                   progressLabel({})),
+      Label6(*this, "Label6", {.rect = {120, 1000, 1200, 195}, .container = &Frame1},
+             progressLabel("Elapsed Time:")),
+      lblElapsed(*this, "lblElapsed", {.rect = {1320, 1000, 1800, 195}, .container = &Frame1},
+                 progressLabel({})),
+      Command1(*this, "Command1", {.rect = {120, 2070, 1500, 345}}, {.caption = "&הורד"}),
+      cmdRun(*this, "cmdRun", {.rect = {1740, 2070, 1500, 345}, .enabled = false},
+             {.caption = "&הפעל"}),
+      Command2(*this, "Command2", {.rect = {3360, 2070, 1500, 345}}, {.caption = "&השהה"}),
+      Command3(*this, "Command3", {.rect = {4980, 2070, 1500, 345}}, {.caption = "&עצור"}),
+      Frame2(*this, "Frame2", {.rect = {120, 2520, 6360, 2535}}),
+      Wb1(*this, "Wb1", {.rect = {60, 180, 6240, 2280}, .container = &Frame2}),
+      Timer1(*this, "Timer1", {.interval = 1000}),
+      tmrTimeLeft(*this, "tmrTimeLeft", {.interval = 1000}),
+      tmrUpdateProgress(*this, "tmrUpdateProgress", {.interval = 1}),
+      Winsock(*this, "Winsock"),
+      mnuFile(*this, "mnuFile", {.caption = "&קובץ"}),
+      showheader(*this, "showheader", {.caption = "&הצג פרטים", .parent = &mnuFile}),
+      Line1(*this, "Line1", {.caption = "-", .parent = &mnuFile}),
+      exit(*this, "exit", {.caption = "&יציאה", .parent = &mnuFile}),
+      mnuAbout(*this, "mnuAbout", {.caption = "&אודות"}),
+      app_(app),
+      m_(app.ummmmm) {
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  cmdRun.onClick = [this] { cmdRun_Click(); };
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+  tmrTimeLeft.onTimer = [this] { tmrTimeLeft_Timer(); };
+  tmrUpdateProgress.onTimer = [this] { tmrUpdateProgress_Timer(); };
+  Winsock.onConnect = [this] { Winsock_Connect(); };
+  Winsock.onDataArrival = [this] { Winsock_DataArrival(); };
+  Winsock.onClose = [this] { Winsock_Close(); };
+  Winsock.onError = [this] { Winsock_Error(); };
+  exit.onClick = [this] { exit_Click(); };
+  mnuAbout.onClick = [this] { mnuAbout_Click(); };
+}
+
+void main::Form_Load() {
+  if (!common::FileExists(common::dataFile("mes.dll"))) {
+    rt::MsgBox("אין אפשרות להפעיל תוכנה זו מפני שמערכת דורלון אינה מותקנת!", rt::MsgButtons::OK,
+               rt::MsgIcon::Critical, "שגיאה");
+    app_.End();
+  }
+  m_.UseRelativeRequest = false;
+  m_.ResumeRequested = false;
+}
+
+void main::StartUpdate(const QString& url) {
+  NextPosition = 1;
+  UrlParts parts{m_.FullUrl, m_.HostName, m_.RemoteFileName};
+  splitUrl(url, parts);
+  m_.FullUrl = parts.fullUrl;
+  m_.HostName = parts.hostName;
+  m_.RemoteFileName = parts.remoteFileName;
+}
+
+void main::OpenConnection() {
+  reader_ =
+      ResponseReader(m_.ResumeRequested ? std::optional<qint64>(m_.ResumeOffset) : std::nullopt);
+  headerTaken_ = false;
+  HeaderText.clear();
+  TotalSize = 0;
+  Winsock.Connect(m_.HostName, kPort);
+}
+
+void main::Reset() {
+  rt::ResumeNext on;
+  on([&] { CloseSocket(); });
+  reader_.abandon();
+  DataBuffer.clear();
+  PercentDone = 0;
+  StartTime = 0;
+  NextPosition = 1;
+  TotalSize = 0;
+  HeaderText.clear();
+  m_.ResumeRequested = false;
+  on([&] { DrawProgress(Picture1, 0); });
+  on([&] { Command1.setEnabled(true); });
+}
+
+// The target file is opened and closed within each chunk, so only the socket stays open.
+void main::CloseSocket() {
+  while (Winsock.State() != rt::Winsock::kClosed) Winsock.Close();
+}
+
+void main::Winsock_Connect() {
+  rt::ResumeNext on;
+  on([&] {
+    RequestBuilder request{.fullUrl = m_.FullUrl,
+                           .hostName = m_.HostName,
+                           .remoteFileName = m_.RemoteFileName,
+                           .relative = m_.UseRelativeRequest};
+    if (m_.ResumeRequested) request.resumeFrom = m_.ResumeOffset;
+    Winsock.SendData(request.bytes());
+  });
+  on([&] { StartTime = rt::TimerSeconds(); });
+}
+
+void main::Winsock_DataArrival() {
+  rt::ResumeNext on;
+  on([&] { DataBuffer = Winsock.GetData(); });
+  const ResponseReader::Step step = reader_.feed(DataBuffer);
+  switch (step.outcome) {
+    case ResponseReader::Outcome::NeedMore:
+    case ResponseReader::Outcome::Abandoned:
+      return;
+    case ResponseReader::Outcome::ResumeRefused:
+      // The request dies before the box opens: nothing more of it reaches the file.
+      Reset();
+      rt::MsgBox("השרת לא מאפשר חידוש הורדה.", rt::MsgButtons::OK, rt::MsgIcon::Critical,
+                 "אין תמיכה בשחזור השהיה");
+      return;
+    case ResponseReader::Outcome::NotFound:
+      if (!m_.UseRelativeRequest) {
+        m_.UseRelativeRequest = true;
+        Reset();
+        CloseSocket();
+        OpenConnection();
+      } else {
+        m_.UseRelativeRequest = false;
+        Reset();
+        rt::MsgBox("הקובץ לא נמצא על השרת.", rt::MsgButtons::OK, rt::MsgIcon::Critical,
+                   "קובץ לא נמצא (404)");
+      }
+      return;
+    case ResponseReader::Outcome::Unexpected:
+      fail("השרת השיב: " + reader_.statusLine());
+      return;
+    case ResponseReader::Outcome::Malformed:
+      fail("תשובת השרת אינה תקינה.");
+      return;
+    case ResponseReader::Outcome::Body:
+      break;
+  }
+  DataBuffer = step.body;
+  if (!headerTaken_) takeHeader();
+  if (!writeChunk(DataBuffer)) return;
+  on([&] {
+    const qint64 ofThisConnection = received() - (m_.ResumeRequested ? m_.ResumeOffset : 0);
+    if (const auto speed = transferSpeed(rt::TimerSeconds() - StartTime, ofThisConnection))
+      Speed = *speed;
+  });
+}
+
+void main::takeHeader() {
+  headerTaken_ = true;
+  HeaderText = QString::fromLatin1(reader_.header());
+  if (m_.ResumeRequested) NextPosition = m_.ResumeOffset + 1;
+  TotalSize = reader_.expectedSize();
+}
+
+// A whole answer replaces the file; a chunk that cannot be written ends the download, so no
+// later chunk lands at the wrong place.
+bool main::writeChunk(const QByteArray& bytes) {
+  rt::FileSystem& files = rt::files();
+  const bool replaceFile = !m_.ResumeRequested && NextPosition == 1;
+  if (bytes.isEmpty() && !replaceFile) return true;
+  int number = 0;
+  try {
+    number = files.FreeFile();
+    files.Open(m_.SavePath,
+               replaceFile ? rt::FileSystem::OpenMode::Output : rt::FileSystem::OpenMode::Binary,
+               number);
+    if (replaceFile) {
+      files.Close(number);
+      files.Open(m_.SavePath, rt::FileSystem::OpenMode::Binary, number);
+    }
+    if (!bytes.isEmpty()) files.Put(number, NextPosition, bytes);
+    files.Close(number);
+  } catch (const rt::RuntimeError&) {
+    if (number) files.Close(number);
+    fail("לא ניתן לכתוב אל הקובץ " + m_.SavePath);
+    return false;
+  }
+  NextPosition += bytes.size();
+  return true;
+}
+
+void main::fail(const QString& text) {
+  Reset();
+  rt::MsgBox(text, rt::MsgButtons::OK, rt::MsgIcon::Critical, kFailedTitle);
+}
+
+void main::Winsock_Close() {
+  rt::ResumeNext on;
+  if (!headerTaken_) {
+    fail("לא ניתן להתחבר לשרת " + m_.HostName);
+    return;
+  }
+  // Without a length the server's close ends the body.
+  if (TotalSize == 0) TotalSize = received();
+  on([&] { SetTopMost(*this, 0); });
+}
+
+void main::Winsock_Error() {
+  if (!headerTaken_) fail("לא ניתן להתחבר לשרת " + m_.HostName);
+}
+
+void main::Command1_Click() {
+  rt::ResumeNext on;
+  QString url;
+  on([&] { url = Text1.Text(); });
+  if (!isRequestableUrl(url)) {
+    rt::MsgBox("הכתובת אינה תקינה.", rt::MsgButtons::OK, rt::MsgIcon::Critical, kFailedTitle);
+    return;
+  }
+  // A transfer under way must not go on into the new download's file.
+  if (Winsock.State() != rt::Winsock::kClosed || TotalSize > 0) {
+    on([&] { CloseSocket(); });
+    on([&] { Reset(); });
+  }
+  on([&] { StartUpdate(url); });
+  on([&] { app_.form<frmSave>().Show(); });
+  on([&] { lblStatus.setVisible(false); });
+  on([&] { Picture1.setVisible(true); });
+}
+
+void main::Command2_Click() {
+  rt::ResumeNext on;
+  if (!(received() < TotalSize)) return;
+  if (Winsock.State() != rt::Winsock::kClosed) {
+    DataBuffer.clear();
+    StartTime = 0;
+    HeaderText.clear();
+    on([&] { CloseSocket(); });
+    on([&] { Picture1.setVisible(false); });
+    on([&] { lblStatus.setVisible(true); });
+    on([&] { lblStatus.setCaption("ההורדה הושהה."); });
+  } else {
+    on([&] { Picture1.setVisible(true); });
+    on([&] { lblStatus.setVisible(false); });
+    m_.ResumeOffset = 0;
+    on([&] { m_.ResumeOffset = rt::files().FileLen(m_.SavePath); });
+    m_.ResumeRequested = true;
+    on([&] { OpenConnection(); });
+  }
+}
+
+void main::Command3_Click() {
+  rt::ResumeNext on;
+  if (Winsock.State() == rt::Winsock::kClosed) return;
+  on([&] { CloseSocket(); });
+  on([&] { rt::MsgBox("הקישור נכשל!", rt::MsgButtons::OK, rt::MsgIcon::Exclamation, "בוטל"); });
+  on([&] { Reset(); });
+}
+
+void main::cmdRun_Click() {
+  rt::ResumeNext on;
+  on([&] { common::OpenDocument(this, m_.SavePath); });
+}
+
+void main::Timer1_Timer() {
+  rt::ResumeNext on;
+  if (common::ActiveConnection(probeResult_)) {
+    on([&] { Wb1.Navigate("c:\\1.html"); });
+    on([&] { Timer1.setEnabled(false); });
+    on([&] { setHeight(5880); });
+    on([&] { Wb1.setVisible(true); });
+  } else {
+    on([&] { Wb1.setVisible(false); });
+    on([&] { setHeight(3150); });
+  }
+}
+
+QString main::ConvertTime(qint64 seconds) {
+  return downloader::ConvertTime(seconds);
+}
+
+void main::tmrTimeLeft_Timer() {
+  rt::ResumeNext on;
+  if (!(TotalSize > 0 && NextPosition > 0)) return;
+  if (received() < TotalSize) {
+    if (++m_.ElapsedSeconds == 60) {
+      m_.ElapsedSeconds = 0;
+      if (++m_.ElapsedMinutes == 60) {
+        m_.ElapsedMinutes = 0;
+        ++m_.ElapsedHours;
+      }
+    }
+    on([&] { Command1.setEnabled(true); });
+    on([&] { cmdRun.setEnabled(false); });
+    on([&] {
+      lblElapsed.setCaption(elapsedText(m_.ElapsedHours, m_.ElapsedMinutes, m_.ElapsedSeconds));
+    });
+    if (const auto remaining = secondsRemaining(TotalSize, received(), Speed))
+      on([&] { lblRemaining.setCaption(ConvertTime(*remaining)); });
+    on([&] { lblSpeed.setCaption(rt::Variant(Speed).toText()); });
+  } else {
+    on([&] { lblSpeed.setCaption("0"); });
+    on([&] { CloseSocket(); });
+    on([&] {
+      lblElapsed.setCaption(elapsedText(m_.ElapsedHours, m_.ElapsedMinutes, m_.ElapsedSeconds));
+    });
+    on([&] { cmdRun.setEnabled(true); });
+    on([&] { Picture1.setVisible(false); });
+    on([&] { lblStatus.setVisible(true); });
+    on([&] { lblStatus.setCaption("Download Completed"); });
+    on([&] { Reset(); });
+  }
+}
+
+void main::tmrUpdateProgress_Timer() {
+  rt::ResumeNext on;
+  if (!(NextPosition > 0 && TotalSize > 0)) return;
+  on([&] { lblRecieve.setCaption(FormatSize(received())); });
+  on([&] { lblSize.setCaption(FormatSize(TotalSize)); });
+  PercentDone = percentDone(received(), TotalSize);
+  on([&] { DrawProgress(Picture1, PercentDone); });
+}
+
+// A save-to or file-exists window left open would start a download in a program that the
+// user has closed.
+void main::unloadTargetWindows() {
+  rt::ResumeNext on;
+  on([&] { app_.form<frmExist>().Unload(); });
+  on([&] { app_.form<frmSave>().Unload(); });
+}
+
+void main::Form_QueryUnload(bool&, rt::UnloadMode) {
+  rt::ResumeNext on;
+  on([&] { CloseSocket(); });
+}
+
+void main::Form_Unload(bool&) {
+  rt::ResumeNext on;
+  on([&] { CloseSocket(); });
+  unloadTargetWindows();
+}
+
+void main::exit_Click() {
+  Unload();
+}
+
+void main::mnuAbout_Click() {
+  app_.form<common::DownloaderAbout>().Show();
+}
+
+}  // namespace downloader

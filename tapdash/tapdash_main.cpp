@@ -1,0 +1,7 @@
+#include "platform/desktop/environment.h"
+#include "tapdash/form4.h"
+#include "tapdash/tapdash_program.h"
+
+int main(int argc, char** argv) {
+  return rt::runProgram<tapdash::Tapdash, tapdash::Form4>(argc, argv);
+}

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The question sender in a real X window, mailing to an SMTP server on loopback:
+# its caption, the question box's focus, Tab to the send button, Space sends.
+set -euo pipefail
+faq_program=$1
+for tool in xvfb-run xdotool; do
+  command -v "$tool" > /dev/null || { echo "missing $tool"; exit 1; }
+done
+
+work=$(mktemp -d)
+relay_pid=""
+cleanup() {
+  [ -n "$relay_pid" ] && kill "$relay_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/root/c/doralune" "$work/home" "$work/runtime" "$work/maildir"/{cur,new,tmp}
+chmod 700 "$work/runtime"
+printf '"Dana"\r\n' > "$work/root/c/doralune/first"
+printf '"Cohen"\r\n' > "$work/root/c/doralune/last"
+printf '"dana@example.org"\r\n' > "$work/root/c/doralune/email"
+
+port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+printf '{"mailRelay": "127.0.0.1:%s", "supportMailbox": "desk@doralune.example"}\n' "$port" \
+  > "$work/root/site.json"
+/usr/bin/python3 -m aiosmtpd -n -l "127.0.0.1:$port" -c aiosmtpd.handlers.Mailbox "$work/maildir" &
+relay_pid=$!
+for _ in $(seq 200); do
+  (echo > "/dev/tcp/127.0.0.1/$port") 2> /dev/null && break
+  sleep 0.05
+done
+
+cat > "$work/session" <<'SESSION'
+set -euo pipefail
+"$FAQ_PROGRAM" &
+pid=$!
+trap 'kill $pid 2> /dev/null || true' EXIT
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --name '^שליחת שאלות מקוונות$' 2> /dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.05
+done
+[ -n "$window" ] || { echo "no window captioned 'שליחת שאלות מקוונות'"; exit 1; }
+xdotool windowfocus --sync "$window"
+xdotool type --delay 20 "hello desk"
+xdotool key --clearmodifiers Tab space
+for _ in $(seq 200); do
+  [ -n "$(ls "$MAILDIR/new")" ] && break
+  sleep 0.05
+done
+SESSION
+
+export FAQ_PROGRAM=$faq_program DORALUNE_ROOT=$work/root HOME=$work/home \
+  XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb MAILDIR=$work/maildir
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session"
+
+count=$(find "$work/maildir/new" -type f | wc -l)
+[ "$count" -eq 1 ] || { echo "expected 1 message, found $count"; exit 1; }
+/usr/bin/python3 - "$work"/maildir/new/* <<'CHECK'
+import email, sys
+message = email.message_from_binary_file(open(sys.argv[1], "rb"))
+assert message["X-RcptTo"] == "desk@doralune.example", message["X-RcptTo"]
+assert message["Subject"] == "Doralune- Faq", message["Subject"]
+text = message.get_payload(decode=True).decode("utf-8")
+expected = "hello desk               (, User Name: Dana Cohen, dana@example.org)"
+assert text == expected, repr(text)
+CHECK
+echo "question window: caption, focus, Tab to send and Space mailed the question"

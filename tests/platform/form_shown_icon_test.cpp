@@ -1,0 +1,59 @@
+#include <QImage>
+#include <QPixmap>
+
+#include "tests/platform/forms_fixture.h"
+
+namespace rt {
+namespace {
+
+QIcon filled(const QColor& colour) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(colour);
+  return QIcon(pixmap);
+}
+
+QImage imageOf(const QIcon& icon) {
+  return icon.pixmap(32).toImage();
+}
+
+class Table : public TestForm {
+ public:
+  explicit Table(TestProgram& program)
+      : TestForm(program, "Table", {.client = {0, 0, 4800, 3600}, .icon = filled(Qt::red)}) {}
+
+ protected:
+  void Form_Load() override { note("load"); }
+  void Form_Shown() override { note(Visible() ? "shown, visible" : "shown, hidden"); }
+};
+
+class FormShownAndIcon : public FormsTest {
+ protected:
+  Table& table = form<Table>();
+};
+
+TEST_F(FormShownAndIcon, TheFirstShowOfEachLoadRunsTheHookOnceAfterTheLoad) {
+  table.Load();
+  EXPECT_EQ(log(), QStringList({"load"}));
+  table.Show();
+  table.Hide();
+  table.Show();
+  EXPECT_EQ(log(), QStringList({"load", "shown, visible"}));
+  table.Unload();
+  table.Show();
+  EXPECT_EQ(log(), QStringList({"load", "shown, visible", "load", "shown, visible"}));
+}
+
+TEST_F(FormShownAndIcon, AnIconSetFromCodeShowsAtOnceAndTheDesignIconComesBackAtTheNextLoad) {
+  table.Show();
+  EXPECT_EQ(imageOf(table.window()->windowIcon()), imageOf(filled(Qt::red)));
+  table.setIcon(filled(Qt::blue));
+  EXPECT_EQ(imageOf(table.Icon()), imageOf(filled(Qt::blue)));
+  EXPECT_EQ(imageOf(table.window()->windowIcon()), imageOf(filled(Qt::blue)));
+  table.Unload();
+  table.Load();
+  EXPECT_EQ(imageOf(table.Icon()), imageOf(filled(Qt::red)));
+  EXPECT_EQ(imageOf(table.window()->windowIcon()), imageOf(filled(Qt::red)));
+}
+
+}  // namespace
+}  // namespace rt
