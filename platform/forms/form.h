@@ -63,10 +63,10 @@ class Form {
     FontSpec font;
     QColor backColor;
     QIcon icon;
+    QPixmap picture;    // drawn behind the controls, from the top left
     QCursor mouseIcon;  // the pointer shown while MousePointer is Custom
     // Key presses reach Form_KeyDown before the control that has the keyboard.
     bool keyPreview = false;
-    QPixmap picture;  // drawn behind the controls, from the top left
   };
 
   Form(Program& program, QString name, Design design);

@@ -149,8 +149,9 @@ TEST_F(MainMenuTest, ItemsOpenTheirWindows) {
   choose("about1");
   EXPECT_TRUE(isShown<common::frmAbout>());
 
-  harness.prompter.answerInput("Dana");
-  harness.prompter.answerInput("Yoav");
+  // The game asks for its two players' names as it opens.
+  harness.prompter.answerInput(QString("O"));
+  harness.prompter.answerInput(QString("X"));
   choose("Xo");
   EXPECT_TRUE(isShown<Xo1>());
   EXPECT_FALSE(menu().isLoaded());
