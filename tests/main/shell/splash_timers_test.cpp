@@ -19,11 +19,12 @@ TEST_F(SplashTest, TheBarFillsInElevenTicksAndTheSecondTimerKeepsItsOwnCount) {
     harness.advance(70);
     shown.push_back(splash().Pb1.Value());
   }
-  EXPECT_EQ(shown, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+  // On the system tick the 70 ms timer fires first at 110 ms, and at 715 and 770 ms.
+  EXPECT_EQ(shown, (std::vector<int>{0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 100}));
   EXPECT_FALSE(splash().Timer3.Enabled());
   EXPECT_TRUE(splash().Timer2.Enabled());
 
-  harness.advance(1300 - 11 * 70 - 1);
+  harness.advance(1320 - 11 * 70 - 1);  // due at 1300, on the tick at 1320
   EXPECT_TRUE(isShown<Dialog2>()) << "switching the running timer on started its count again";
   EXPECT_EQ(splash().Pb1.Value(), 100);
   harness.advance(1);
@@ -47,7 +48,7 @@ TEST_P(SplashDetails, TheSecondTimerLeadsOnFromTheStoredDetailsSwitch) {
   const Details& c = GetParam();
   put("f", c.f);
   start();
-  harness.advance(1300);
+  harness.advance(1300 + kSystemTickMs);
 
   EXPECT_EQ(isShown<Dialog5>(), c.detailsWindow);
   EXPECT_TRUE(splash().isLoaded());
@@ -89,7 +90,7 @@ TEST_F(SplashTest, TheSecondLoadReadsEverythingAgainAndReopensWhatTheUserClosed)
   put("Pr", text("C:\\games\\later.exe"));
   put("y", number(3));
   put("OnOff", number(1));
-  harness.advance(800);
+  harness.advance(800 + kSystemTickMs);
 
   EXPECT_FALSE(program.form<Form2>().isLoaded()) << "start.ini holds 1 by now";
   EXPECT_EQ(bytes("start.ini"), number(1));
@@ -110,7 +111,7 @@ TEST_F(SplashTest, TheSecondLoadReadsEverythingAgainAndReopensWhatTheUserClosed)
 TEST_F(SplashTest, AfterRegisterLaterTheSplashClosesForGood1600MsAfterItsFirstTimerStarts) {
   put("f", number(1));
   start();
-  harness.advance(1300);
+  harness.advance(1300 + kSystemTickMs);
   ASSERT_TRUE(isShown<Dialog5>());
 
   // What the user-details window's register-later button does.
@@ -122,7 +123,7 @@ TEST_F(SplashTest, AfterRegisterLaterTheSplashClosesForGood1600MsAfterItsFirstTi
   EXPECT_EQ(splash().Pb1.Value(), 0);
   harness.advance(1599);
   EXPECT_TRUE(isShown<Dialog2>());
-  harness.advance(1);
+  harness.advance(kSystemTickMs);
   EXPECT_FALSE(splash().isLoaded());
   harness.advance(10000);
   EXPECT_FALSE(splash().isLoaded());
@@ -141,7 +142,7 @@ TEST(SplashSecondLoad, AMissingInstallDriveFileEndsNeitherLoadNorTheProgram) {
     run.start();
     EXPECT_EQ(run.splash().Label1.Caption(), "label1");
 
-    run.harness.advance(1300);
+    run.harness.advance(1300 + kSystemTickMs);
     EXPECT_FALSE(run.harness.exit.ended);
     EXPECT_TRUE(run.harness.prompter.shown().empty());
     EXPECT_EQ(run.isShown<Dialog5>(), f == number(1));
@@ -163,7 +164,7 @@ TEST_F(SplashTest, ASecondLoadFailingLaterKeepsWhatItReadBeforeTheFailure) {
   put("mestime", text("09:00:00"));
   put("y", text("abc"));
   put("datew", text("01-01-2027"));
-  harness.advance(1300);
+  harness.advance(1300 + kSystemTickMs);
 
   EXPECT_FALSE(harness.exit.ended);
   EXPECT_TRUE(harness.prompter.shown().empty());
