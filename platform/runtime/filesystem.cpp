@@ -101,6 +101,8 @@ bool badWindowsName(const QString& name) {
 // The entry of `folder` that `name` names case-blind: the exact spelling when it
 // exists, else the first case-blind match in code-unit order, else `name` itself.
 QString matchEntry(const QString& folder, const QString& name) {
+  // The exact spelling wins anyway: one look-up spares listing the folder on every access.
+  if (QFileInfo::exists(folder + u'/' + name)) return name;
   QDir dir(folder);
   if (!dir.exists()) return name;
   QStringList entries = dir.entryList(
