@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/shell/dialog5.h"
 #include "main/shell/form2.h"
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(, SplashDetails,
                                            Details{"Given", number(2), false, false},
                                            Details{"GivenAsText", text("2"), false, false},
                                            Details{"Five", number(5), false, true},
-                                           Details{"Empty", "\r\n", false, true}));
+                                           Details{"Empty", "\r\n", false, true}),
+                         CaseName());
 
 // Closing the splash and then switching its timers off loads it again, hidden:
 // the load runs a second time.
