@@ -275,7 +275,10 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
       opened = file->open(QIODevice::ReadOnly);
       break;
     case OpenMode::Output:
-      opened = file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+      // Written over and cut to length on closing: truncating a file that was just
+      // written makes the file system wait for that write, once a second for a counter.
+      opened = file->open(QIODevice::ReadWrite) ||
+               file->open(QIODevice::WriteOnly | QIODevice::Truncate);
       break;
     case OpenMode::Binary:
       opened =
@@ -295,6 +298,7 @@ void FileSystem::Close(int number) {
   if (found == channels_.end()) return;
   std::unique_ptr<Channel> closing = std::move(found->second);
   channels_.erase(found);
+  if (closing->mode == OpenMode::Output) closing->file->resize(closing->file->pos());
   closing->file->close();
 }
 
