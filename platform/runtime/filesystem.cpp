@@ -1,5 +1,7 @@
 #include "platform/runtime/filesystem.h"
 
+#include <dirent.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,16 +100,28 @@ bool badWindowsName(const QString& name) {
   return false;
 }
 
+// Every name in `folder` but "." and "..", in code-unit order; none when it cannot be
+// listed. Names only: a listing that looked at each entry cost more than all the rest
+// of a state-file access.
+QStringList folderNames(const QString& folder) {
+  QStringList names;
+  DIR* dir = opendir(QFile::encodeName(folder).constData());
+  if (!dir) return names;
+  while (const dirent* entry = readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (name != "." && name != "..") names << QFile::decodeName(name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The entry of `folder` that `name` names case-blind: the exact spelling when it
 // exists, else the first case-blind match in code-unit order, else `name` itself.
 QString matchEntry(const QString& folder, const QString& name) {
   // The exact spelling wins anyway: one look-up spares listing the folder on every access.
   if (QFileInfo::exists(folder + u'/' + name)) return name;
-  QDir dir(folder);
-  if (!dir.exists()) return name;
-  QStringList entries = dir.entryList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-  std::sort(entries.begin(), entries.end());
+  const QStringList entries = folderNames(folder);
   const QString* blind = nullptr;
   for (const QString& entry : entries) {
     if (entry == name) return entry;
@@ -263,10 +277,13 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   if (info.isDir()) raise(Err::PathFileAccess);
   if (mode == OpenMode::Input && !info.exists()) raise(Err::FileNotFound);
 
-  QString identity = identityOf(resolved.native);
-  for (const auto& [other, open] : channels_)
-    if (open->identity == identity && (mode == OpenMode::Output || open->mode == OpenMode::Output))
-      raise(Err::FileAlreadyOpen);
+  if (!channels_.empty()) {  // resolving the identity costs a look-up per folder
+    QString identity = identityOf(resolved.native);
+    for (const auto& [other, open] : channels_)
+      if (open->identity == identity &&
+          (mode == OpenMode::Output || open->mode == OpenMode::Output))
+        raise(Err::FileAlreadyOpen);
+  }
 
   auto file = std::make_unique<QFile>(resolved.native);
   bool opened = false;
