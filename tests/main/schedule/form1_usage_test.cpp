@@ -63,6 +63,7 @@ TEST_F(Form1Usage, OneTickShowsTheOldCountsThenCountsAndCarries) {
 
 TEST_F(Form1Usage, TheFourFilesAreRewrittenEverySecondInTheirOrder) {
   load();
+  harness.advance(kSystemTickMs);  // each second's firing comes on the tick after it
   FolderEvents events(harness.root.native("C:\\doralune"));
   tick();
   EXPECT_EQ(events.written(), QStringList({"min", "sec", "hours", "days"}));
@@ -83,6 +84,7 @@ TEST_F(Form1Usage, AFileThatCannotBeWrittenIsSkippedForThatSecondAndCountingGoes
   QString sec = harness.root.native(dataPath("sec"));
   ASSERT_TRUE(QFile::remove(sec));
   harness.root.makeFolder(dataPath("sec"));  // a folder where the file should be
+  harness.advance(kSystemTickMs);
   FolderEvents events(harness.root.native("C:\\doralune"));
   tick();
   EXPECT_EQ(events.written(), QStringList({"min", "hours", "days"}));
