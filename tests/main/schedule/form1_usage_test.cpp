@@ -42,6 +42,7 @@ TEST_F(Form1Usage, OneTickShowsTheOldCountsThenCountsAndCarries) {
       {"through every unit", {59, 59, 23, 30, 11, 0}, {0, 0, 0, 0, 0, 1}},
   };
   loadAndSettle();
+  harness.advance(kSystemTickMs);  // past the second's firing due at the settling's end
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     setCounters(c.before[0], c.before[1], c.before[2], c.before[3], c.before[4]);
