@@ -1,10 +1,9 @@
 // How much the resident program costs while it idles with every polling timer on: CPU time
-// per minute and resident memory, next to a bare Qt Widgets program measured the same way.
+// per minute, wakeups a second and resident memory, next to a bare Qt Widgets program
+// measured the same way.
 // Each program runs alone, offscreen, in a fresh temporary root and home.
 //
 //   idle_usage [measured seconds]     (default 20, after 5 s to settle)
-
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -33,6 +32,7 @@ struct Program {
 
 struct Figures {
   double cpuSecondsPerMinute = 0;
+  double wakeupsPerSecond = 0;
   double residentMiB = 0;
   QString failure;  // why there are no figures
   QString note;
@@ -81,16 +81,29 @@ QProcessEnvironment isolatedEnvironment(const QString& scratch) {
   return environment;
 }
 
-// utime + stime of the process, in seconds.
-std::optional<double> cpuSeconds(qint64 pid) {
-  QFile file(QString("/proc/%1/stat").arg(pid));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray stat = file.readAll();
-  // The fields after the command name, which ends at the last ')': state is the first.
-  const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-  if (fields.size() < 13) return std::nullopt;
-  const double ticks = fields[11].toDouble() + fields[12].toDouble();
-  return ticks / double(sysconf(_SC_CLK_TCK));
+// What all the process's threads have used so far.
+struct Usage {
+  double cpuSeconds = 0;  // time on a processor, from the scheduler's own nanosecond count
+  qint64 switches = 0;    // voluntary and involuntary context switches: each a wakeup
+};
+
+std::optional<Usage> usageOf(qint64 pid) {
+  const QString tasks = QString("/proc/%1/task").arg(pid);
+  const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  if (threads.isEmpty()) return std::nullopt;
+  Usage usage;
+  for (const QString& thread : threads) {
+    QFile schedstat(tasks + "/" + thread + "/schedstat");
+    QFile status(tasks + "/" + thread + "/status");
+    // A thread that ended since the listing took its figures with it.
+    if (!schedstat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) continue;
+    usage.cpuSeconds += schedstat.readAll().split(' ').front().toDouble() / 1e9;
+    for (const QByteArray& line : status.readAll().split('\n'))
+      if (line.startsWith("voluntary_ctxt_switches:") ||
+          line.startsWith("nonvoluntary_ctxt_switches:"))
+        usage.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+  }
+  return usage;
 }
 
 std::optional<double> residentMiB(qint64 pid) {
@@ -133,17 +146,18 @@ Figures measure(const Program& program, int windowMs) {
   if (!process.waitForStarted()) return {.failure = "could not start " + program.path};
 
   if (process.waitForFinished(kSettleMs)) return {.failure = endedEarly(process, log)};
-  const std::optional<double> before = cpuSeconds(process.processId());
+  const std::optional<Usage> before = usageOf(process.processId());
   QElapsedTimer wall;
   wall.start();
   if (process.waitForFinished(windowMs)) return {.failure = endedEarly(process, log)};
-  const std::optional<double> after = cpuSeconds(process.processId());
+  const std::optional<Usage> after = usageOf(process.processId());
   const std::optional<double> resident = residentMiB(process.processId());
-  const double minutes = double(wall.elapsed()) / 60000;
+  const double seconds = double(wall.elapsed()) / 1000;
   process.kill();
   process.waitForFinished();
   if (!before || !after || !resident) return {.failure = "could not read /proc"};
-  return {.cpuSecondsPerMinute = (*after - *before) / minutes,
+  return {.cpuSecondsPerMinute = (after->cpuSeconds - before->cpuSeconds) / seconds * 60,
+          .wakeupsPerSecond = double(after->switches - before->switches) / seconds,
           .residentMiB = *resident,
           .note = program.resident ? usageCounterNote(scratch.path() + "/root") : QString()};
 }
@@ -160,10 +174,10 @@ int main(int argc, char** argv) {
   const Program programs[] = {{"bare Qt Widgets", BARE_PROGRAM},
                               {"doralune", RESIDENT_PROGRAM, true}};
 
-  std::printf(
-      "Idle usage, %d s settled, %d s measured, offscreen, CPU counted in %.0f ms ticks\n\n",
-      kSettleMs / 1000, windowSeconds, 1000.0 / double(sysconf(_SC_CLK_TCK)));
-  std::printf("%-18s %16s %12s\n", "program", "CPU s / minute", "RSS MiB");
+  std::printf("Idle usage, %d s settled, %d s measured, offscreen, all threads counted\n\n",
+              kSettleMs / 1000, windowSeconds);
+  std::printf("%-18s %16s %12s %12s %10s\n", "program", "CPU s / minute", "% of a core",
+              "wakeups / s", "RSS MiB");
   bool complete = true;
   QStringList notes;
   for (const Program& program : programs) {
@@ -173,8 +187,9 @@ int main(int argc, char** argv) {
       complete = false;
       continue;
     }
-    std::printf("%-18s %16.3f %12.1f\n", qPrintable(program.name), figures.cpuSecondsPerMinute,
-                figures.residentMiB);
+    std::printf("%-18s %16.3f %12.2f %12.1f %10.1f\n", qPrintable(program.name),
+                figures.cpuSecondsPerMinute, figures.cpuSecondsPerMinute / 60 * 100,
+                figures.wakeupsPerSecond, figures.residentMiB);
     std::fflush(stdout);
     if (!figures.note.isEmpty()) notes << program.name + ": " + figures.note;
   }

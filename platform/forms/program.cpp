@@ -6,6 +6,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/prompter.h"
+#include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/services.h"
 
@@ -82,6 +83,8 @@ void Program::finish(int exitCode) {
   if (ended_) return;
   ended_ = true;
   exitCode_ = exitCode;
+  // Ending closes every file, so a file written for Output keeps only what was written.
+  if (services().files) files().CloseAll();
   std::fflush(nullptr);
   processExit().exit(exitCode);
 }

@@ -1,5 +1,7 @@
 #include "platform/runtime/filesystem.h"
 
+#include <dirent.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,14 +100,28 @@ bool badWindowsName(const QString& name) {
   return false;
 }
 
+// Every name in `folder` but "." and "..", in code-unit order; none when it cannot be
+// listed. Names only: a listing that looked at each entry cost more than all the rest
+// of a state-file access.
+QStringList folderNames(const QString& folder) {
+  QStringList names;
+  DIR* dir = opendir(QFile::encodeName(folder).constData());
+  if (!dir) return names;
+  while (const dirent* entry = readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (name != "." && name != "..") names << QFile::decodeName(name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The entry of `folder` that `name` names case-blind: the exact spelling when it
 // exists, else the first case-blind match in code-unit order, else `name` itself.
 QString matchEntry(const QString& folder, const QString& name) {
-  QDir dir(folder);
-  if (!dir.exists()) return name;
-  QStringList entries = dir.entryList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-  std::sort(entries.begin(), entries.end());
+  // The exact spelling wins anyway: one look-up spares listing the folder on every access.
+  if (QFileInfo::exists(folder + u'/' + name)) return name;
+  const QStringList entries = folderNames(folder);
   const QString* blind = nullptr;
   for (const QString& entry : entries) {
     if (entry == name) return entry;
@@ -261,10 +277,13 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   if (info.isDir()) raise(Err::PathFileAccess);
   if (mode == OpenMode::Input && !info.exists()) raise(Err::FileNotFound);
 
-  QString identity = identityOf(resolved.native);
-  for (const auto& [other, open] : channels_)
-    if (open->identity == identity && (mode == OpenMode::Output || open->mode == OpenMode::Output))
-      raise(Err::FileAlreadyOpen);
+  if (!channels_.empty()) {  // resolving the identity costs a look-up per folder
+    QString identity = identityOf(resolved.native);
+    for (const auto& [other, open] : channels_)
+      if (open->identity == identity &&
+          (mode == OpenMode::Output || open->mode == OpenMode::Output))
+        raise(Err::FileAlreadyOpen);
+  }
 
   auto file = std::make_unique<QFile>(resolved.native);
   bool opened = false;
@@ -273,7 +292,10 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
       opened = file->open(QIODevice::ReadOnly);
       break;
     case OpenMode::Output:
-      opened = file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+      // Written over and cut to length on closing: truncating a file that was just
+      // written makes the file system wait for that write, once a second for a counter.
+      opened = file->open(QIODevice::ReadWrite) ||
+               file->open(QIODevice::WriteOnly | QIODevice::Truncate);
       break;
     case OpenMode::Binary:
       opened =
@@ -293,6 +315,7 @@ void FileSystem::Close(int number) {
   if (found == channels_.end()) return;
   std::unique_ptr<Channel> closing = std::move(found->second);
   channels_.erase(found);
+  if (closing->mode == OpenMode::Output) closing->file->resize(closing->file->pos());
   closing->file->close();
 }
 

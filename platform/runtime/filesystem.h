@@ -55,12 +55,12 @@ class FileSystem {
   // Lowest file number from 1 that is not open (error 67 when 1..255 are all open).
   int FreeFile() const;
 
-  // Input: the file must exist (53), its folder too (76). Output: creates or
-  // truncates. Binary: read/write without truncating, creating when missing (read
-  // only when the file cannot be written). Folder as file, no access: 75. Empty
-  // path: 75. A name Windows refuses (<>:"|?* or a control character): 52. File
-  // number outside 1..511: 52; already open: 55. A file open for Output cannot be
-  // opened again, and a file open at all cannot be opened for Output: 55.
+  // Input: the file must exist (53), its folder too (76). Output: creates, or writes
+  // over the file and cuts it to what was written on closing. Binary: read/write without
+  // truncating, creating when missing (read only when the file cannot be written). Folder as file,
+  // no access: 75. Empty path: 75. A name Windows refuses (<>:"|?* or a control character): 52.
+  // File number outside 1..511: 52; already open: 55. A file open for Output cannot be opened
+  // again, and a file open at all cannot be opened for Output: 55.
   void Open(const QString& path, OpenMode mode, int number);
   // Closing a number that is not open does nothing.
   void Close(int number);

@@ -1,31 +1,83 @@
 #include "platform/runtime/timer_service.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace rt {
 
-QtTimerService::QtTimerService() = default;
-
-QtTimerService::~QtTimerService() {
-  for (QTimer* timer : timers_) delete timer;
+void TickSchedule::add(int id, qint64 now, qint64 intervalMs) {
+  const qint64 interval = std::max<qint64>(intervalMs, 1);
+  entries_[id] = Entry{now, interval, now + interval};
 }
 
+void TickSchedule::remove(int id) {
+  entries_.erase(id);
+}
+
+std::optional<qint64> TickSchedule::nextTick() const {
+  if (entries_.empty()) return std::nullopt;
+  qint64 due = entries_.begin()->second.due;
+  for (const auto& [id, entry] : entries_) due = std::min(due, entry.due);
+  return lastTick_ ? std::max(due, *lastTick_ + kSystemTickMs) : due;
+}
+
+std::vector<int> TickSchedule::tick(qint64 at) {
+  lastTick_ = at;
+  std::vector<std::pair<qint64, int>> due;
+  for (auto& [id, entry] : entries_) {
+    if (entry.due > at) continue;
+    due.emplace_back(entry.due, id);
+    entry.due = entry.start + ((at - entry.start) / entry.interval + 1) * entry.interval;
+  }
+  std::sort(due.begin(), due.end());
+  std::vector<int> ids;
+  for (const auto& [time, id] : due) ids.push_back(id);
+  return ids;
+}
+
+QtTimerService::QtTimerService() : wakeup_(std::make_unique<QTimer>()) {
+  clock_.start();
+  wakeup_->setSingleShot(true);
+  wakeup_->setTimerType(Qt::PreciseTimer);
+  QObject::connect(wakeup_.get(), &QTimer::timeout, [this] { wake(); });
+}
+
+QtTimerService::~QtTimerService() = default;
+
 int QtTimerService::start(int intervalMs, Tick tick) {
-  int id = nextId_++;
-  auto* timer = new QTimer;
-  timer->setTimerType(Qt::CoarseTimer);
-  timer->setInterval(intervalMs);
-  QObject::connect(timer, &QTimer::timeout, std::move(tick));
-  timers_.insert(id, timer);
-  timer->start();
+  const int id = nextId_++;
+  ticks_[id] = std::move(tick);
+  schedule_.add(id, clock_.elapsed(), intervalMs);
+  arm();
   return id;
 }
 
 void QtTimerService::stop(int id) {
-  // The tick that stops its own timer is still running: delete later.
-  if (QTimer* timer = timers_.take(id)) {
-    timer->stop();
-    timer->deleteLater();
+  ticks_.erase(id);
+  schedule_.remove(id);
+  arm();
+}
+
+void QtTimerService::arm() {
+  const std::optional<qint64> next = schedule_.nextTick();
+  if (!next) {
+    wakeup_->stop();
+    return;
+  }
+  armedFor_ = *next;
+  wakeup_->start(int(std::max<qint64>(armedFor_ - clock_.elapsed(), 0)));
+}
+
+void QtTimerService::wake() {
+  // The wakeup never comes early; a clock read a fraction before it still counts as on time.
+  const std::vector<int> due = schedule_.tick(std::max(clock_.elapsed(), armedFor_));
+  // Armed before the ticks run: a tick that opens a message box keeps the others going.
+  arm();
+  for (int id : due) {
+    const auto it = ticks_.find(id);
+    if (it == ticks_.end()) continue;  // stopped by an earlier tick of this wakeup
+    const Tick tick = it->second;      // the tick may stop its own timer
+    tick();
   }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QHash>
+#include <QElapsedTimer>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QTimer;
 
@@ -18,6 +21,32 @@ class TimerService {
   virtual void stop(int id) = 0;
 };
 
+// The one system tick that drives every timer, real or virtual. Each timer is due at
+// start + k x interval; a tick fires every timer due by then, in order of due time, and
+// ticks come at most once a system tick apart, so short timers share one wakeup and
+// long ones wake the program only when due.
+class TickSchedule {
+ public:
+  static constexpr qint64 kSystemTickMs = 55;
+
+  void add(int id, qint64 now, qint64 intervalMs);
+  void remove(int id);
+  // When the next tick comes, if any timer runs.
+  std::optional<qint64> nextTick() const;
+  // The timers the tick at `at` fires, in firing order. A timer that missed several due
+  // times fires once and goes on at its next due time after the tick.
+  std::vector<int> tick(qint64 at);
+
+ private:
+  struct Entry {
+    qint64 start;
+    qint64 interval;
+    qint64 due;
+  };
+  std::map<int, Entry> entries_;
+  std::optional<qint64> lastTick_;
+};
+
 class QtTimerService : public TimerService {
  public:
   QtTimerService();
@@ -26,7 +55,14 @@ class QtTimerService : public TimerService {
   void stop(int id) override;
 
  private:
-  QHash<int, QTimer*> timers_;
+  void arm();
+  void wake();
+
+  QElapsedTimer clock_;
+  std::unique_ptr<QTimer> wakeup_;
+  qint64 armedFor_ = 0;
+  TickSchedule schedule_;
+  std::map<int, Tick> ticks_;
   int nextId_ = 1;
 };
 

@@ -9,27 +9,28 @@ QDateTime VirtualTime::now() const {
 }
 
 int VirtualTime::start(int intervalMs, Tick tick) {
-  int id = nextId_++;
-  timers_[id] = Entry{intervalMs, elapsed_ + intervalMs, std::move(tick)};
+  const int id = nextId_++;
+  ticks_[id] = std::move(tick);
+  schedule_.add(id, elapsed_, intervalMs);
   return id;
 }
 
 void VirtualTime::stop(int id) {
-  timers_.erase(id);
+  ticks_.erase(id);
+  schedule_.remove(id);
 }
 
 void VirtualTime::advance(qint64 ms) {
   const qint64 target = elapsed_ + ms;
-  for (;;) {
-    auto next = timers_.end();
-    for (auto it = timers_.begin(); it != timers_.end(); ++it)
-      if (it->second.due <= target && (next == timers_.end() || it->second.due < next->second.due))
-        next = it;
-    if (next == timers_.end()) break;
-    if (next->second.due > elapsed_) elapsed_ = next->second.due;
-    next->second.due += next->second.interval;
-    Tick tick = next->second.tick;  // the tick may stop its own timer
-    tick();
+  for (std::optional<qint64> next; (next = schedule_.nextTick()) && *next <= target;) {
+    // A tick that advanced time itself has already moved the clock past this one.
+    elapsed_ = std::max(elapsed_, *next);
+    for (int id : schedule_.tick(elapsed_)) {
+      const auto it = ticks_.find(id);
+      if (it == ticks_.end()) continue;  // stopped by an earlier tick
+      const Tick tick = it->second;      // the tick may stop its own timer
+      tick();
+    }
   }
   if (target > elapsed_) elapsed_ = target;
 }

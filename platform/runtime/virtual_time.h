@@ -18,22 +18,18 @@ class VirtualTime : public Clock, public TimerService {
   int start(int intervalMs, Tick tick) override;
   void stop(int id) override;
 
-  // Moves time forward, firing every due tick in order of its due time.
+  // Moves time forward tick by tick, as the real timer service does.
   // Ticks may start and stop timers, and may advance time themselves.
   void advance(qint64 ms);
   // Sets the time of day and date without firing anything.
   void setNow(const QDateTime& now);
-  int runningTimers() const { return int(timers_.size()); }
+  int runningTimers() const { return int(ticks_.size()); }
 
  private:
-  struct Entry {
-    qint64 interval;
-    qint64 due;
-    Tick tick;
-  };
   QDateTime base_;
   qint64 elapsed_ = 0;
-  std::map<int, Entry> timers_;
+  TickSchedule schedule_;
+  std::map<int, Tick> ticks_;
   int nextId_ = 1;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "about_fixture.h"
+#include "case_names.h"
 #include "common/frm_about.h"
 #include "common/frm_about_d.h"
 #include "common/site.h"
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"first_zero_length", "", "\"Levi\"\r\n", " Levi"},
         NamesCase{"last_zero_length", "\"Anna\"\r\n", "", "Anna "},
         NamesCase{"both_missing", std::nullopt, std::nullopt, " "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(AboutTest, FullAboutBoxShowsTheProgramsVersionComment) {
   putNames("\"Anna\"\r\n", "\"Levi\"\r\n");

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "case_names.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
 #include "runtime_errors.h"
@@ -77,8 +78,7 @@ TEST_P(StateFileTable, WritesTheBytesAndReadsBack) {
   EXPECT_EQ(root.files().FreeFile(), 1) << "a file number stayed open";
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteAndRead, StateFileTable, testing::ValuesIn(table()),
-                         [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(WriteAndRead, StateFileTable, testing::ValuesIn(table()), CaseName());
 
 TEST(StateFiles, ComparisonsOfValuesReadBack) {
   TempRoot root;

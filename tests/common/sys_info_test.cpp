@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "about_fixture.h"
+#include "case_names.h"
 #include "common/frm_about.h"
 #include "common/frm_about_d.h"
 
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"folder_holding_the_tool", std::nullopt, kFolder, {kFolderTool}, kFolderTool},
         ToolCase{"folder_without_the_tool", std::nullopt, kFolder, {kFolder + "\\other.exe"}, ""},
         ToolCase{"neither_value", std::nullopt, std::nullopt, {kTool, kFolderTool}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SysInfo, AToolThatCannotStartGivesTheMessageInTheCompactBoxToo) {
   harness.registry.setString(rt::reg::LocalMachine, kToolKey, "PATH", "C:\\Tools\\info.exe");

@@ -29,6 +29,9 @@ class EngineTest : public ::testing::Test {
   EngineTest() {
     installDataFolder(harness.root);
     program.start<main>();
+    // The second timers are due on whole seconds and fire on the system tick at or after
+    // them: acting one tick in, a test that looks whole seconds later sees them fired.
+    harness.advance(kSystemTickMs);
   }
 
   main& window() { return program.form<main>(); }

@@ -209,6 +209,33 @@ TEST(FileSystemOpen, OutputTruncatesBinaryDoesNot) {
   EXPECT_TRUE(root.exists("C:\\doralune\\new.bin"));
 }
 
+TEST(FileSystemOpen, OutputLeavesExactlyWhatWasWrittenOverAnyOldContent) {
+  struct Case {
+    const char* what;
+    QByteArray old;  // null: no file yet
+    int writes;
+    QByteArray after;
+  } cases[] = {
+      {"longer old content", "123456789\r\n", 1, "5\r\n"},
+      {"as long", "7\r\n", 1, "5\r\n"},
+      {"shorter", "7", 2, "5\r\n5\r\n"},
+      {"empty file", "", 1, "5\r\n"},
+      {"no file", QByteArray(), 1, "5\r\n"},
+      {"nothing written", "123\r\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempRoot root;
+    root.makeDataFolder();
+    if (!c.old.isNull()) root.put("C:\\doralune\\f", c.old);
+    rt::FileSystem& fs = root.files();
+    fs.Open("C:\\doralune\\f", Mode::Output, 1);
+    for (int i = 0; i < c.writes; ++i) fs.Write(1, Variant(int16_t(5)));
+    fs.Close(1);
+    EXPECT_EQ(root.bytes("C:\\doralune\\f"), c.after);
+  }
+}
+
 TEST(FileSystemOpen, StatementsOnWrongNumbersOrModes) {
   TempRoot root;
   root.put("C:\\doralune\\f", "1\r\n");

@@ -160,5 +160,21 @@ TEST(EndStatement, StopsAtOnceWithoutUnloadingAnyWindow) {
   }
 }
 
+TEST(EndStatement, ClosesTheOpenFilesSoAFileWrittenForOutputHoldsOnlyWhatWasWritten) {
+  Harness harness;
+  harness.root.put("C:\\doralune\\count", "12345\r\n");
+  TestProgram program;
+  program.start<Main>();
+  FileSystem& files = harness.root.files();
+  files.Open("C:\\doralune\\count", FileSystem::OpenMode::Output, 1);
+  files.Write(1, Variant(int16_t(7)));
+
+  program.form<Main>().Quit.click();
+
+  ASSERT_TRUE(harness.exit.ended);
+  EXPECT_EQ(harness.root.bytes("C:\\doralune\\count"), "7\r\n");
+  EXPECT_EQ(files.FreeFile(), 1);
+}
+
 }  // namespace
 }  // namespace rt

@@ -16,6 +16,9 @@
 #include "scripted_sockets.h"
 #include "temp_root.h"
 
+// A timer fires at the first system tick at or after its due time: at most this much later.
+inline constexpr qint64 kSystemTickMs = rt::TickSchedule::kSystemTickMs;
+
 // Records how the program would have ended the process.
 class RecordedExit : public rt::ProcessExit {
  public:

@@ -12,8 +12,10 @@ class BetGame : public LanguageTest<Set> {
     this->playTurn(30);
     this->openBet();
   }
+  // The number after each step, looked at once the step's system tick has come.
   QStringList rolled(int ticks) {
     QStringList shown;
+    this->harness.advance(kSystemTickMs);
     for (int tick = 0; tick < ticks; ++tick) {
       this->harness.advance(120);
       shown << this->bet().Label1.Caption();
@@ -63,14 +65,19 @@ TYPED_TEST(BetGame, ContinueWaitsForTheNumberToStopEvenBeforeTheFirstTick) {
   this->openBetAfterATurn();
   auto& bet = this->bet();
   this->betOn(20);
-  for (int ticks : {0, 5}) {
-    SCOPED_TRACE(ticks);
-    this->harness.advance(ticks * 120);
+  struct Moment {
+    const char* what;
+    qint64 after;  // ms since the last look
+    int shown;
+  } moments[] = {{"before the first step", 0, 0}, {"after five steps", 5 * 120 + kSystemTickMs, 4}};
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.what);
+    this->harness.advance(m.after);
     this->ok();
     this->click(bet.Command2);
     EXPECT_EQ(this->lastBox().text, TypeParam::bet().stillRolling);
     EXPECT_TRUE(bet.isLoaded());
-    EXPECT_EQ(bet.BetNumber, ticks == 0 ? 0 : 4);
+    EXPECT_EQ(bet.BetNumber, m.shown);
   }
   EXPECT_FALSE(this->harness.exit.ended);
 }
@@ -87,7 +94,7 @@ TYPED_TEST(BetGame, BackKeepsTheTimeAndGambleStaysDisabled) {
 TYPED_TEST(BetGame, ALaterBetRollsFromZeroToItsOwnLowerTarget) {
   this->openBetAfterATurn();
   this->betOn(9);
-  this->harness.advance(10 * 120);
+  this->harness.advance(10 * 120 + kSystemTickMs);
   this->click(this->bet().Command2);
   EXPECT_EQ(this->summary().Label2.Caption(), "9");
   this->click(this->summary().OKButton);

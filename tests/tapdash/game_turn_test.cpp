@@ -79,7 +79,7 @@ TYPED_TEST(GameTurn, NewGameKeepsTheCountRunningAndPutsBackTheDefaults) {
   game.height1.setEnabled(true);
   this->pick(game.vd);
   this->pick(game.large);
-  this->harness.advance(7000);
+  this->harness.advance(7000 + kSystemTickMs);
   ASSERT_EQ(game.Label1.Caption(), "7");
 
   this->ok();

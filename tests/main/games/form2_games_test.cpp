@@ -18,7 +18,7 @@ TEST_F(MainMenuGames, TheGamesMenuItemLoadsTheGamesMenuAndTheMainMenuStaysOpen) 
   Form2& mainMenu = open<Form2>();
   mainMenu.Menu1.choose();
   EXPECT_TRUE(isShown<Dialog22>());
-  harness.advance(5000);
+  harness.advance(5000 + kSystemTickMs);  // the tenth step is due at 5 s
   EXPECT_FALSE(program.form<Dialog22>().isLoaded());
   EXPECT_TRUE(isShown<Dialog21>());
   EXPECT_TRUE(isShown<Form2>());

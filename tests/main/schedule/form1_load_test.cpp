@@ -178,7 +178,7 @@ TEST(Form1Counters, AStoredCountThatIsNoUsableCountStartsAtZero) {
     EXPECT_EQ(int(form1.UsageMinutes), 5);
     EXPECT_EQ(int(form1.UsageHours), 2);
     EXPECT_EQ(int(form1.UsageDays), 30);
-    harness.advance(3000);
+    harness.advance(3000 + kSystemTickMs);
     EXPECT_EQ(int(form1.UsageSeconds), (c.counted + 3) % 60);
     EXPECT_FALSE(harness.exit.ended);
     EXPECT_TRUE(harness.prompter.shown().empty());

@@ -47,6 +47,7 @@ TEST_F(TimeReport, ThePopupBlanksTheUsageLabelsCountsDownAndGivesTheTriggerBack)
   EXPECT_EQ(popup().Text1.Text(), "0");
 
   QStringList captions;
+  harness.advance(kSystemTickMs);  // each count comes on the tick after it is due
   for (int tick = 0; tick < 59; ++tick) {
     harness.advance(500);
     captions << popup().Command1.Caption();
@@ -72,7 +73,7 @@ TEST_F(TimeReport, ClosingGivesTheTriggerBackOnlyWhileTheReportIsOn) {
   const Close closes[] = {
       {"button", [](ReportRun& t) { t.popup().Command1.click(); }},
       {"close box", [](ReportRun& t) { t.popup().window()->close(); }},
-      {"countdown", [](ReportRun& t) { t.harness.advance(30000); }},
+      {"countdown", [](ReportRun& t) { t.harness.advance(30000 + kSystemTickMs); }},
   };
   for (const Close& c : closes) {
     for (bool reportOn : {true, false}) {

@@ -52,7 +52,7 @@ TEST_P(MainMenuLoad, MarksAndDirectionFollowTheSwitchFilesAndTheTipComesHalfASec
 
   harness.advance(499);
   EXPECT_FALSE(program.form<frmTip>().isLoaded());
-  harness.advance(1);
+  harness.advance(kSystemTickMs);
   EXPECT_EQ(isShown<frmTip>(), c.tipsChecked);
   EXPECT_FALSE(menu().Timer4.Enabled());
   EXPECT_FALSE(harness.exit.ended);
@@ -81,7 +81,7 @@ TEST_F(MainMenuTest, CaptionAndStatusBarShowVersionUsageDateAndClock) {
   EXPECT_EQ(menu().Sb1.Panels(1).Text(), rt::TimeText());
   EXPECT_EQ(menu().Text2.Text(), rt::DateText().left(1));
 
-  harness.advance(500);
+  harness.advance(500 + kSystemTickMs);
   EXPECT_EQ(menu().Sb1.Panels(1).Text(), "7:21:1:0");
   EXPECT_EQ(menu().Sb1.Panels(5).Text(), rt::TimeText().left(5));
   EXPECT_EQ(menu().Sb1.Panels(4).Text(),
@@ -92,7 +92,7 @@ TEST_F(MainMenuTest, CaptionAndStatusBarShowVersionUsageDateAndClock) {
 TEST_F(MainMenuTest, EveryLoadOffersTheTipAgainButShowingTheHiddenWindowDoesNot) {
   put("tip.sys", number(1));
   startAndOpen();
-  harness.advance(500);
+  harness.advance(500 + kSystemTickMs);
   ASSERT_TRUE(isShown<frmTip>());
   program.form<frmTip>().cmdOK.click();
 
@@ -108,7 +108,7 @@ TEST_F(MainMenuTest, EveryLoadOffersTheTipAgainButShowingTheHiddenWindowDoesNot)
   choose("Hide");
   EXPECT_FALSE(menu().isLoaded());
   openFromTray();
-  harness.advance(500);
+  harness.advance(500 + kSystemTickMs);
   EXPECT_TRUE(isShown<frmTip>());
 }
 

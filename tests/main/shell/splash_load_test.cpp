@@ -1,6 +1,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/shell/form2.h"
 #include "main/shell/win98.h"
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                  true, false},
         Switches{"ProductNameInSmallLetters", number(1), number(1), number(2), number(2), number(1),
                  splash::kWindows98.toLower(), std::nullopt, false, false, false, false, false,
-                 true, true, false}));
+                 true, true, false}),
+    CaseName());
 
 // The steps of the load in their order: the file each reads, and what shows that
 // the step was done (nullptr where another window reads the same file).
@@ -224,7 +226,9 @@ struct Failure {
 
 void PrintTo(const Failure& f, std::ostream* out) {
   *out << f.file.toStdString()
-       << (f.content.isNull() ? " missing" : " holding '" + f.content.toStdString() + "'");
+       << (f.content.isNull()    ? " missing"
+           : f.content.isEmpty() ? " empty"
+                                 : " holding '" + f.content.toStdString() + "'");
 }
 
 std::vector<Failure> failures() {
@@ -262,7 +266,9 @@ TEST_P(SplashFailure, EndsTheStartUpLoadThereAndOnlyTheStepsBeforeItAreDone) {
   EXPECT_EQ(int(program.module1.TimeReportStep), 20) << "start-up did not go on";
 }
 
-INSTANTIATE_TEST_SUITE_P(, SplashFailure, ::testing::ValuesIn(failures()));
+INSTANTIATE_TEST_SUITE_P(, SplashFailure, ::testing::ValuesIn(failures()), [](const auto& info) {
+  return testNameOf(::testing::PrintToString(info.param));
+});
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/shell/dialog5.h"
 #include "main/shell/form2.h"
@@ -19,11 +20,12 @@ TEST_F(SplashTest, TheBarFillsInElevenTicksAndTheSecondTimerKeepsItsOwnCount) {
     harness.advance(70);
     shown.push_back(splash().Pb1.Value());
   }
-  EXPECT_EQ(shown, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+  // On the system tick the 70 ms timer fires first at 110 ms, and at 715 and 770 ms.
+  EXPECT_EQ(shown, (std::vector<int>{0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 100}));
   EXPECT_FALSE(splash().Timer3.Enabled());
   EXPECT_TRUE(splash().Timer2.Enabled());
 
-  harness.advance(1300 - 11 * 70 - 1);
+  harness.advance(1320 - 11 * 70 - 1);  // due at 1300, on the tick at 1320
   EXPECT_TRUE(isShown<Dialog2>()) << "switching the running timer on started its count again";
   EXPECT_EQ(splash().Pb1.Value(), 100);
   harness.advance(1);
@@ -47,7 +49,7 @@ TEST_P(SplashDetails, TheSecondTimerLeadsOnFromTheStoredDetailsSwitch) {
   const Details& c = GetParam();
   put("f", c.f);
   start();
-  harness.advance(1300);
+  harness.advance(1300 + kSystemTickMs);
 
   EXPECT_EQ(isShown<Dialog5>(), c.detailsWindow);
   EXPECT_TRUE(splash().isLoaded());
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(, SplashDetails,
                                            Details{"Given", number(2), false, false},
                                            Details{"GivenAsText", text("2"), false, false},
                                            Details{"Five", number(5), false, true},
-                                           Details{"Empty", "\r\n", false, true}));
+                                           Details{"Empty", "\r\n", false, true}),
+                         CaseName());
 
 // Closing the splash and then switching its timers off loads it again, hidden:
 // the load runs a second time.
@@ -89,7 +92,7 @@ TEST_F(SplashTest, TheSecondLoadReadsEverythingAgainAndReopensWhatTheUserClosed)
   put("Pr", text("C:\\games\\later.exe"));
   put("y", number(3));
   put("OnOff", number(1));
-  harness.advance(800);
+  harness.advance(800 + kSystemTickMs);
 
   EXPECT_FALSE(program.form<Form2>().isLoaded()) << "start.ini holds 1 by now";
   EXPECT_EQ(bytes("start.ini"), number(1));
@@ -110,14 +113,14 @@ TEST_F(SplashTest, TheSecondLoadReadsEverythingAgainAndReopensWhatTheUserClosed)
 TEST_F(SplashTest, AfterRegisterLaterTheSplashClosesForGood1600MsAfterItsFirstTimerStarts) {
   put("f", number(1));
   start();
-  harness.advance(1300);
+  harness.advance(1300 + kSystemTickMs);
   ASSERT_TRUE(isShown<Dialog5>());
 
   program.form<Dialog5>().Command1.click();
   EXPECT_EQ(splash().Pb1.Value(), 0);
   harness.advance(1599);
   EXPECT_TRUE(isShown<Dialog2>());
-  harness.advance(1);
+  harness.advance(kSystemTickMs);
   EXPECT_FALSE(splash().isLoaded());
   harness.advance(10000);
   EXPECT_FALSE(splash().isLoaded());
@@ -136,7 +139,7 @@ TEST(SplashSecondLoad, AMissingInstallDriveFileEndsNeitherLoadNorTheProgram) {
     run.start();
     EXPECT_EQ(run.splash().Label1.Caption(), "label1");
 
-    run.harness.advance(1300);
+    run.harness.advance(1300 + kSystemTickMs);
     EXPECT_FALSE(run.harness.exit.ended);
     EXPECT_TRUE(run.harness.prompter.shown().empty());
     EXPECT_EQ(run.isShown<Dialog5>(), f == number(1));
@@ -158,7 +161,7 @@ TEST_F(SplashTest, ASecondLoadFailingLaterKeepsWhatItReadBeforeTheFailure) {
   put("mestime", text("09:00:00"));
   put("y", text("abc"));
   put("datew", text("01-01-2027"));
-  harness.advance(1300);
+  harness.advance(1300 + kSystemTickMs);
 
   EXPECT_FALSE(harness.exit.ended);
   EXPECT_TRUE(harness.prompter.shown().empty());

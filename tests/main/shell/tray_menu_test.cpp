@@ -2,6 +2,7 @@
 #include <QSet>
 #include <functional>
 
+#include "case_names.h"
 #include "common/frm_about.h"
 #include "main/shell/form2.h"
 #include "tray_fixture.h"
@@ -22,6 +23,10 @@ struct Installed {
   QSet<QString> enabled;    // of the tested items; the rest are disabled
   QSet<QString> reachable;  // of the enabled ones, those the user can pick
 };
+
+void PrintTo(const Installed& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const Installed kInstalled[] = {
     {"Nothing", [](TrayTest&) {}, {}, {}},
@@ -94,8 +99,7 @@ TEST_P(TrayLoad, EnablesEachOutsideProgramOnlyWhenItsFileIsFound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, TrayLoad, ::testing::ValuesIn(kInstalled),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Machines, TrayLoad, ::testing::ValuesIn(kInstalled), CaseName());
 
 TEST_F(TrayMenu, EachLaunchItemStartsItsProgram) {
   installEveryOutsideProgram();
