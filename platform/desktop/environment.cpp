@@ -6,9 +6,8 @@
 #include "platform/desktop/cd_door.h"
 #include "platform/desktop/logind_shutdown.h"
 #include "platform/desktop/qt_desktop.h"
-#include "platform/desktop/smtp_mail.h"
-#include "platform/desktop/socket.h"
 #include "platform/desktop/qt_sound.h"
+#include "platform/desktop/socket.h"
 #include "platform/forms/qt_prompter.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/filesystem.h"
@@ -38,7 +37,6 @@ struct DesktopEnvironment::Parts {
   QtDesktop desktop;
   ImmediateExit exit;
   Generator random;
-  SmtpMailSystem mail;
   LinuxCdDoor cdDoor;
   QtSockets sockets;
   QtSoundOutput sound;
@@ -47,7 +45,8 @@ struct DesktopEnvironment::Parts {
 };
 
 DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
-  Services services;
+  // A service a program installed itself before (the mail system) is kept.
+  Services services = rt::services();
   services.clock = &parts_->clock;
   services.timers = &parts_->timers;
   services.prompter = &parts_->prompter;
@@ -56,7 +55,6 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.desktop = &parts_->desktop;
   services.processExit = &parts_->exit;
   services.random = &parts_->random;
-  services.mail = &parts_->mail;
   services.cdDoor = &parts_->cdDoor;
   services.sockets = &parts_->sockets;
   services.sound = &parts_->sound;
