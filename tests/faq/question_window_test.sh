@@ -3,9 +3,9 @@
 # its caption, the question box's focus, Tab to the send button, Space sends.
 set -euo pipefail
 faq_program=$1
-for tool in xvfb-run xdotool; do
-  command -v "$tool" > /dev/null || { echo "missing $tool"; exit 1; }
-done
+X_WINDOW=$(dirname "$0")/../support/x_window.sh
+source "$X_WINDOW"
+require_x_tools
 
 work=$(mktemp -d)
 relay_pid=""
@@ -32,16 +32,8 @@ done
 
 cat > "$work/session" <<'SESSION'
 set -euo pipefail
-"$FAQ_PROGRAM" &
-pid=$!
-trap 'kill $pid 2> /dev/null || true' EXIT
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --name '^שליחת שאלות מקוונות$' 2> /dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.05
-done
-[ -n "$window" ] || { echo "no window captioned 'שליחת שאלות מקוונות'"; exit 1; }
+source "$X_WINDOW"
+start_and_find_window "$FAQ_PROGRAM" "שליחת שאלות מקוונות"
 xdotool windowfocus --sync "$window"
 xdotool type --delay 20 "hello desk"
 xdotool key --clearmodifiers Tab space
@@ -51,7 +43,7 @@ for _ in $(seq 200); do
 done
 SESSION
 
-export FAQ_PROGRAM=$faq_program DORALUNE_ROOT=$work/root HOME=$work/home \
+export X_WINDOW FAQ_PROGRAM=$faq_program DORALUNE_ROOT=$work/root HOME=$work/home \
   XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb MAILDIR=$work/maildir
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session"
 

@@ -3,9 +3,9 @@
 # fills the data folder.
 set -euo pipefail
 setup_program=$1
-for tool in xvfb-run xdotool; do
-  command -v "$tool" > /dev/null || { echo "missing $tool"; exit 1; }
-done
+X_WINDOW=$(dirname "$0")/../support/x_window.sh
+source "$X_WINDOW"
+require_x_tools
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,17 +14,8 @@ chmod 700 "$work/runtime"
 
 cat > "$work/session" <<'SESSION'
 set -euo pipefail
-"$SETUP_PROGRAM" &
-pid=$!
-trap 'kill $pid 2> /dev/null || true' EXIT
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --name '^Doralune Setup$' 2> /dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.05
-done
-[ -n "$window" ] || { echo "no window captioned 'Doralune Setup'"; exit 1; }
-[ "$(xdotool getwindowname "$window")" = "Doralune Setup" ] || { echo "caption differs"; exit 1; }
+source "$X_WINDOW"
+start_and_find_window "$SETUP_PROGRAM" "Doralune Setup"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers space
 for _ in $(seq 200); do
@@ -33,7 +24,7 @@ for _ in $(seq 200); do
 done
 SESSION
 
-export SETUP_PROGRAM=$setup_program DORALUNE_ROOT=$work/root HOME=$work/home \
+export X_WINDOW SETUP_PROGRAM=$setup_program DORALUNE_ROOT=$work/root HOME=$work/home \
   XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session"
 
