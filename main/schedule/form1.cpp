@@ -8,6 +8,7 @@
 #include "main/schedule/dialog19.h"
 #include "main/schedule/dialog23.h"
 #include "main/shell/dialog2.h"
+#include "main/shell/switches.h"
 #include "platform/desktop/shell.h"
 #include "platform/runtime/clock.h"
 
@@ -44,11 +45,6 @@ bool timeIs(const rt::Variant& stored) {
 
 bool dateIs(const rt::Variant& stored) {
   return rt::Variant(rt::DateText()) == stored;
-}
-
-// The runtime's own box for a failed statement.
-void showRuntimeMessage(const rt::RuntimeError& error) {
-  rt::MsgBox(rt::errorReport(error), rt::MsgButtons::OK, rt::MsgIcon::Critical);
 }
 
 }  // namespace
@@ -110,8 +106,7 @@ void Form1::Form_Load() {
 void Form1::checkPresence() {
   for (const char* name : kRequiredFiles) {
     if (common::FileExists(common::dataFile(name))) continue;
-    rt::MsgBox(QStringLiteral("The file: '%1' does not Exists").arg(QLatin1String(name)),
-               rt::MsgButtons::OK, rt::MsgIcon::Critical, QStringLiteral("File Does Not Exist"));
+    ReportMissingFile(QLatin1String(name));
     app_.End();
   }
 }
@@ -240,7 +235,7 @@ void Form1::ProgramRun_Timer() {
     failure = error;
   }
   ProgramRun.setEnabled(false);
-  if (failure) showRuntimeMessage(*failure);
+  if (failure) ReportRuntimeError(*failure);
 }
 
 void Form1::Command1_Click() {

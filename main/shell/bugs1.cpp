@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/state_files.h"
+#include "main/shell/switches.h"
 #include "platform/desktop/shell.h"
 
 namespace doralune {
@@ -96,8 +97,7 @@ void Bugs1::restart() {
   try {
     rt::Shell(kMainProgram, rt::WindowStyle::NormalFocus);
   } catch (const rt::RuntimeError&) {
-    rt::MsgBox("The file: 'doralune.exe' does not Exists", rt::MsgButtons::OK,
-               rt::MsgIcon::Critical, "File Does Not Exist");
+    ReportMissingFile("doralune.exe");
   }
   rt::Shell_NotifyIcon(rt::NIM_DELETE, app_.module1.TrayIconData);
   app_.End();

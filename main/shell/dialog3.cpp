@@ -12,6 +12,7 @@
 #include "main/schedule/form1.h"
 #include "main/shell/form2.h"
 #include "main/shell/general.h"
+#include "main/shell/switches.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/shell.h"
 #include "platform/runtime/cp1255.h"
@@ -212,10 +213,9 @@ void Dialog3::launch(const QString& path) {
     rt::Shell(path, rt::WindowStyle::NormalFocus);
   } catch (const rt::RuntimeError& error) {
     if (error.number() == rt::Err::FileNotFound)
-      rt::MsgBox("The file: '" + path + "' does not Exists", rt::MsgButtons::OK,
-                 rt::MsgIcon::Critical, "File Does Not Exist");
+      ReportMissingFile(path);
     else
-      rt::MsgBox(rt::errorReport(error), rt::MsgButtons::OK, rt::MsgIcon::Critical);
+      ReportRuntimeError(error);
   }
 }
 

@@ -324,9 +324,7 @@ void Form2::Messs_Click() {
 // program stays.
 void Form2::launch(const QString& program, const QString& testedPath, AfterLaunch after) {
   if (!common::FileExists(testedPath)) {
-    QString fileName = program.mid(program.lastIndexOf(u'\\') + 1);
-    rt::MsgBox("The file: '" + fileName + "' does not Exists", rt::MsgButtons::OK,
-               rt::MsgIcon::Critical, "File Does Not Exist");
+    ReportMissingFile(program.mid(program.lastIndexOf(u'\\') + 1));
     return;
   }
   if (after == AfterLaunch::UnloadBefore) Unload();

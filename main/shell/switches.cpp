@@ -8,6 +8,11 @@ void ReportRuntimeError(const rt::RuntimeError& error) {
   rt::MsgBox(rt::errorReport(error), rt::MsgButtons::OK, rt::MsgIcon::Critical);
 }
 
+void ReportMissingFile(const QString& name) {
+  rt::MsgBox("The file: '" + name + "' does not Exists", rt::MsgButtons::OK, rt::MsgIcon::Critical,
+             "File Does Not Exist");
+}
+
 int WhichOf(const rt::Variant& stored, std::initializer_list<int> values) {
   try {
     for (int value : values)

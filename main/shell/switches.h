@@ -10,6 +10,9 @@ namespace doralune {
 // The runtime's own box for a failed statement, critical, under the program's title.
 void ReportRuntimeError(const rt::RuntimeError& error);
 
+// The critical box for a program or data file that is not there, under its own title.
+void ReportMissingFile(const QString& name);
+
 // Which of the switch's values the stored value is, or 0; a text that is no
 // number is none of them.
 int WhichOf(const rt::Variant& stored, std::initializer_list<int> values);

@@ -1,17 +1,11 @@
 #include "main/shell/updates.h"
 
-#include "common/state_files.h"
 #include "main/shell/switches.h"
 #include "platform/desktop/shell.h"
 #include "platform/forms/prompter.h"
 
 namespace doralune {
 namespace {
-
-void reportMissing(const QString& script) {
-  rt::MsgBox("The file: '" + script + "' does not Exists", rt::MsgButtons::OK,
-             rt::MsgIcon::Critical, "File Does Not Exist");
-}
 
 bool isDriveLetter(const QString& drive) {
   return drive.size() == 1 && drive[0].toUpper() >= u'A' && drive[0].toUpper() <= u'Z';
@@ -31,7 +25,7 @@ void RunCdUpdateScript(Doralune& app, const rt::Variant& installDrive) {
   if (isDriveLetter(drive))
     RunUpdateScript(app, script);
   else
-    reportMissing(script);
+    ReportMissingFile(script);
 }
 
 void RunUpdateScript(Doralune& app, const QString& script) {
@@ -39,7 +33,7 @@ void RunUpdateScript(Doralune& app, const QString& script) {
     rt::Shell(script, rt::WindowStyle::Hidden);
   } catch (const rt::RuntimeError& error) {
     if (error.number() == rt::Err::FileNotFound)
-      reportMissing(script);
+      ReportMissingFile(script);
     else
       ReportRuntimeError(error);
     return;
