@@ -83,15 +83,9 @@ void Dialog::Form_Unload(bool&) {
 }
 
 void Dialog::Check1_Click() {
-  Form1& timers = app_.form<Form1>();
-  if (Check1.Value() == 1) {
-    timers.Timer1.setEnabled(true);
-    timers.Timer2.setEnabled(true);
-    WriteSwitch(common::dataFile("OnOff"), 1);
-  } else {
-    timers.Timer2.setEnabled(false);
-    WriteSwitch(common::dataFile("OnOff"), 2);
-  }
+  bool on = Check1.Value() == 1;
+  app_.form<Form1>().switchTimeReport(on);
+  WriteSwitch(common::dataFile("OnOff"), on ? 1 : 2);
 }
 
 }  // namespace doralune

@@ -44,13 +44,10 @@ void Dialog14::Form_Load() {
 
 void Dialog14::Command1_Click() {
   Form1& timers = app_.form<Form1>();
-  if (Option1.Value()) {
-    timers.Timer1.setEnabled(true);
-    timers.Timer2.setEnabled(true);
-    if (!WriteSwitch(kTimeReportSwitch, 1)) return;
-  } else if (Option2.Value()) {
-    timers.Timer2.setEnabled(false);
-    if (!WriteSwitch(kTimeReportSwitch, 2)) return;
+  if (Option1.Value() || Option2.Value()) {
+    bool on = Option1.Value();
+    timers.switchTimeReport(on);
+    if (!WriteSwitch(kTimeReportSwitch, on ? 1 : 2)) return;
   }
   Unload();
 }

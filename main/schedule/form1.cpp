@@ -197,6 +197,11 @@ void Form1::Timer2_Timer() {
   }
 }
 
+void Form1::switchTimeReport(bool on) {
+  if (on) Timer1.setEnabled(true);
+  Timer2.setEnabled(on);
+}
+
 void Form1::openTimeReport() {
   app_.form<Dialog>().Show();
   Timer2.setEnabled(false);

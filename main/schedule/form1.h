@@ -42,6 +42,10 @@ class Form1 : public rt::Form {
   rt::Int16 UsageMonths;
   rt::Int16 UsageYears;
 
+  // The time report's timers: on, the usage count runs and the report comes; off, only the
+  // report stops. The caller stores the switch.
+  void switchTimeReport(bool on);
+
  private:
   void Form_Load() override;
   void checkPresence();

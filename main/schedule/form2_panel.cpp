@@ -196,14 +196,8 @@ void Form2::Ch1_Click() {
         app_.form<Dialog10>().Unload();
       break;
     case kTimeReport:
-      if (checked) {
-        timers.Timer1.setEnabled(true);
-        timers.Timer2.setEnabled(true);
-        common::WriteStateValue(common::dataFile("OnOff"), 1);
-      } else {
-        timers.Timer2.setEnabled(false);
-        common::WriteStateValue(common::dataFile("OnOff"), 2);
-      }
+      timers.switchTimeReport(checked);
+      common::WriteStateValue(common::dataFile("OnOff"), checked ? 1 : 2);
       break;
     default:
       break;

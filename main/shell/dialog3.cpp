@@ -193,17 +193,10 @@ void Dialog3::Menu123_Click() {
 }
 
 void Dialog3::ReportsTime_Click() {
-  Form1& timers = app_.form<Form1>();
-  if (!ReportsTime.Checked()) {
-    timers.Timer1.setEnabled(true);
-    timers.Timer2.setEnabled(true);
-    ReportsTime.setChecked(true);
-    common::WriteStateValue(kTimeReportSwitch, 1);
-  } else {
-    timers.Timer2.setEnabled(false);
-    ReportsTime.setChecked(false);
-    common::WriteStateValue(kTimeReportSwitch, 2);
-  }
+  bool on = !ReportsTime.Checked();
+  app_.form<Form1>().switchTimeReport(on);
+  ReportsTime.setChecked(on);
+  common::WriteStateValue(kTimeReportSwitch, on ? 1 : 2);
 }
 
 // A program gone since the load, or one that will not start, is reported; the
