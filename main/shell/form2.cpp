@@ -341,15 +341,15 @@ void Form2::Rq_Click() {
 }
 
 void Form2::Wq_Click() {
-  launch("c:\\doralune\\faq.exe", "C:\\doralune\\faq.exe", AfterLaunch::StayOpen);
+  launch("c:\\doralune\\faq.exe", common::dataFile("faq.exe"), AfterLaunch::StayOpen);
 }
 
 void Form2::SRM_Click() {
-  launch("c:\\doralune\\mail.exe", "C:\\doralune\\mail.exe", AfterLaunch::StayOpen);
+  launch("c:\\doralune\\mail.exe", common::dataFile("mail.exe"), AfterLaunch::StayOpen);
 }
 
 void Form2::StartContinue_Click() {
-  launch("c:\\doralune\\downloader.exe", "C:\\doralune\\downloader.exe", AfterLaunch::StayOpen);
+  launch("c:\\doralune\\downloader.exe", common::dataFile("downloader.exe"), AfterLaunch::StayOpen);
 }
 
 void Form2::Menu1_Click() {
@@ -362,15 +362,15 @@ void Form2::Xo_Click() {
 }
 
 void Form2::Stackle_Click() {
-  launch("c:\\doralune\\brickola.exe", "C:\\doralune\\brickola.exe", AfterLaunch::UnloadBefore);
+  launch("c:\\doralune\\brickola.exe", common::dataFile("brickola.exe"), AfterLaunch::UnloadBefore);
 }
 
 void Form2::Poker1_Click() {
-  launch("c:\\doralune\\poker.exe", "C:\\doralune\\poker.exe", AfterLaunch::UnloadBefore);
+  launch("c:\\doralune\\poker.exe", common::dataFile("poker.exe"), AfterLaunch::UnloadBefore);
 }
 
 void Form2::Td_Click() {
-  launch("c:\\doralune\\tapdash.exe", "C:\\doralune\\tapdash.exe", AfterLaunch::UnloadAfter);
+  launch("c:\\doralune\\tapdash.exe", common::dataFile("tapdash.exe"), AfterLaunch::UnloadAfter);
 }
 
 void Form2::Soli_Click() {
