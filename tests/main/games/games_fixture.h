@@ -9,6 +9,7 @@
 #include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/games/xo1.h"
+#include "open_windows.h"
 #include "platform/forms/controls.h"
 #include "tests/main/staying_window.h"
 
@@ -30,8 +31,7 @@ class GamesTest : public ::testing::Test {
   // True when the window is open now; looking does not load it.
   template <class F>
   bool isShown() {
-    F& window = program.form<F>();
-    return window.isLoaded() && window.Visible();
+    return isOpen(program.form<F>());
   }
   // The user clicks the window at a point of its client area, given in twips:
   // whatever lies in front there takes the click.

@@ -11,6 +11,7 @@
 #include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/schedule/form1.h"
+#include "open_windows.h"
 
 namespace doralune {
 // The virtual clock starts on this day.
@@ -67,8 +68,7 @@ class Resident {
   // True when the window is open now; looking does not load it.
   template <class F>
   bool isShown() {
-    F& window = program.form<F>();
-    return window.isLoaded() && window.Visible();
+    return isOpen(program.form<F>());
   }
 
   Harness harness;

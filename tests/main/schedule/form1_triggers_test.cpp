@@ -54,10 +54,6 @@ rt::Timer& timerNamed(Form1& form1, const char* name) {
   throw std::logic_error(name);
 }
 
-bool isOpen(rt::Form& window) {
-  return window.isLoaded() && window.Visible();
-}
-
 TEST(Form1Triggers, EachOpensItsWindowInItsSecondOnlyAndOnlyOnItsDate) {
   for (const WindowTrigger& trigger : kWindowTriggers) {
     SCOPED_TRACE(trigger.timer);

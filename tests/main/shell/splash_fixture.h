@@ -13,6 +13,7 @@
 #include "main/schedule/form1.h"
 #include "main/shell/dialog2.h"
 #include "main/shell/dialog3.h"
+#include "open_windows.h"
 
 namespace doralune {
 namespace splash {
@@ -61,8 +62,7 @@ class SplashRun {
   // True when the window is open now; looking does not load it.
   template <class F>
   bool isShown() {
-    F& window = program.form<F>();
-    return window.isLoaded() && window.Visible();
+    return isOpen(program.form<F>());
   }
   // The user closes the window with its title bar's button.
   template <class F>

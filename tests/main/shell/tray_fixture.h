@@ -9,6 +9,7 @@
 #include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/shell/dialog3.h"
+#include "open_windows.h"
 #include "platform/desktop/desktop.h"
 
 namespace doralune {
@@ -81,8 +82,7 @@ class TrayTest : public ::testing::Test {
   // True when the window is open now; looking does not load it.
   template <class F>
   bool isShown() {
-    F& window = program.form<F>();
-    return window.isLoaded() && window.Visible();
+    return isOpen(program.form<F>());
   }
 
   Harness harness;

@@ -7,6 +7,7 @@
 #include "harness.h"
 #include "main/doralune_program.h"
 #include "main/shell/general.h"
+#include "open_windows.h"
 #include "tests/main/staying_window.h"
 
 namespace doralune {
@@ -22,7 +23,7 @@ class NoticeTest : public ::testing::Test {
   void show() {
     program.dispatch([this] { notice().Show(); });
   }
-  bool shown() { return notice().isLoaded() && notice().Visible(); }
+  bool shown() { return isOpen(notice()); }
   void setFlag(const QString& flag) {
     harness.registry.setString(rt::reg::LocalMachine, "Doralune", "Win98Erorr", flag);
   }
