@@ -71,8 +71,7 @@ Settings load(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return settings;
   QByteArray text = file.readAll();
   if (text.trimmed().isEmpty()) return settings;
-  QJsonParseError error{};
-  QJsonDocument document = QJsonDocument::fromJson(text, &error);
+  QJsonDocument document = QJsonDocument::fromJson(text);
   if (!document.isObject()) {
     refuse(path, QStringLiteral("not a JSON object; every setting keeps its default"));
     return settings;
