@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "../shell/main_menu_fixture.h"
+#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/schedule/dialog13.h"
 
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(, ClockSwitch,
                                            Stored{"Off", number(2), true, false},
                                            Stored{"HandWritten", number(3), true, true},
                                            Stored{"Text", text("x"), true, true},
-                                           Stored{"Unreadable", std::nullopt, true, true}));
+                                           Stored{"Unreadable", std::nullopt, true, true}),
+                         CaseName());
 
 TEST_F(Clock, TurningOnStoresItAndOpensTheClockTurningOffClosesIt) {
   startAndOpen();

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "../shell/main_menu_fixture.h"
+#include "case_names.h"
 #include "main/schedule/dialog.h"
 #include "main/schedule/dialog14.h"
 #include "main/schedule/form1.h"
@@ -157,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(, TimeReportSwitch,
                                            Stored{"Off", number(2), false, true},
                                            Stored{"Other", number(3), false, false},
                                            Stored{"Text", text("x"), false, false},
-                                           Stored{"Unreadable", std::nullopt, false, false}));
+                                           Stored{"Unreadable", std::nullopt, false, false}),
+                         CaseName());
 
 TEST_F(TimeReport, TheSwitchWindowAppliesTheChoiceAndCloses) {
   startAndOpen();

@@ -2,6 +2,7 @@
 #include <optional>
 #include <ostream>
 
+#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/shell/dialog1.h"
 #include "main/shell/frm_tip.h"
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Switches{"BothOff", number(2), number(2), false, false},
                       Switches{"NoFiles", std::nullopt, std::nullopt, false, false},
                       Switches{"Texts", text("x"), text("x"), false, false},
-                      Switches{"DigitTexts", text("1"), text("1"), true, true}));
+                      Switches{"DigitTexts", text("1"), text("1"), true, true}),
+    CaseName());
 
 TEST_F(MainMenuTest, CaptionAndStatusBarShowVersionUsageDateAndClock) {
   put("d", text(rt::DateText().toLatin1()));
