@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "common/state_files.h"
 #include "downloader/downloader_program.h"
 #include "downloader/frm_save.h"
 #include "downloader/main_window.h"

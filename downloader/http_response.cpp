@@ -87,11 +87,11 @@ ResponseReader::Outcome ResponseReader::judge() {
   static const QRegularExpression status(QStringLiteral("^HTTP/1\\.\\d ([0-9]{3})(?: .*)?$"));
   const QRegularExpressionMatch match = status.match(QString::fromLatin1(firstLine(header_)));
   if (!match.hasMatch()) return Outcome::Malformed;
-  statusCode_ = match.captured(1).toInt();
+  const int statusCode = match.captured(1).toInt();
 
   const std::optional<qint64> length = byteCount(headerValue(header_, "Content-Length:"));
   if (resumeOffset_) {
-    if (statusCode_ != 206) return Outcome::ResumeRefused;
+    if (statusCode != 206) return Outcome::ResumeRefused;
     const std::optional<QByteArray> range = headerValue(header_, "Content-Range:");
     const QByteArray expected = "bytes " + QByteArray::number(*resumeOffset_) + '-';
     if (!range || !range->startsWith(expected)) return Outcome::ResumeRefused;
@@ -103,8 +103,8 @@ ResponseReader::Outcome ResponseReader::judge() {
     }
     return Outcome::Body;
   }
-  if (statusCode_ == 404) return Outcome::NotFound;
-  if (statusCode_ != 200) return Outcome::Unexpected;
+  if (statusCode == 404) return Outcome::NotFound;
+  if (statusCode != 200) return Outcome::Unexpected;
   expectedSize_ = length.value_or(0);
   return Outcome::Body;
 }

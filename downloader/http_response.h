@@ -44,7 +44,6 @@ class ResponseReader {
   // Everything before the blank line.
   const QByteArray& header() const { return header_; }
   QString statusLine() const;
-  int statusCode() const { return statusCode_; }
   // The size of the whole file, 0 when the answer does not tell it.
   qint64 expectedSize() const { return expectedSize_; }
 
@@ -56,7 +55,6 @@ class ResponseReader {
   QByteArray header_;
   bool headerTaken_ = false;
   bool abandoned_ = false;
-  int statusCode_ = 0;
   qint64 expectedSize_ = 0;
 };
 

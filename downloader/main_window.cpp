@@ -144,6 +144,7 @@ void main::Reset() {
   HeaderText.clear();
   m_.ResumeRequested = false;
   on([&] { DrawProgress(Picture1, 0); });
+  drawnPercent_ = 0;
   on([&] { Command1.setEnabled(true); });
 }
 
@@ -374,7 +375,9 @@ void main::tmrUpdateProgress_Timer() {
   on([&] { lblRecieve.setCaption(FormatSize(received())); });
   on([&] { lblSize.setCaption(FormatSize(TotalSize)); });
   PercentDone = percentDone(received(), TotalSize);
+  if (PercentDone == drawnPercent_) return;
   on([&] { DrawProgress(Picture1, PercentDone); });
+  drawnPercent_ = PercentDone;
 }
 
 // A save-to or file-exists window left open would start a download in a program that the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "downloader/downloader_program.h"
 #include "downloader/http_response.h"
@@ -94,6 +95,9 @@ class main : public rt::Form {
   ResponseReader reader_;
   bool headerTaken_ = false;
   std::int32_t probeResult_ = 0;
+  // The percent the bar shows; the progress timer fires every millisecond and redraws only a
+  // change.
+  std::optional<int> drawnPercent_;
 };
 
 }  // namespace downloader

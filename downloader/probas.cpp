@@ -46,11 +46,9 @@ void SetTopMost(rt::Form& window, int on) {
 
 QString FormatSize(qint64 bytes) {
   const double n = double(bytes);
-  QString text;
-  if (bytes < 1024) text = QString::number(bytes) + " Bytes";
-  if (bytes >= 1024) text = rt::Format(n / 1024, "0.00") + " KB";
-  if (bytes > 1024000) text = rt::Format(n / 1024000, "###,###,##0.00") + " MB";
-  return text;
+  if (bytes > 1024000) return rt::Format(n / 1024000, "###,###,##0.00") + " MB";
+  if (bytes >= 1024) return rt::Format(n / 1024, "0.00") + " KB";
+  return QString::number(bytes) + " Bytes";
 }
 
 }  // namespace downloader

@@ -134,8 +134,7 @@ void GameWindow::Form_KeyDown(int keyCode, int /*shift*/) {
 
 void GameWindow::start_Click() {
   options.setEnabled(true);
-  rt::MsgBox(texts_.startBox.text, rt::MsgButtons::OK, rt::MsgIcon::Information,
-             texts_.startBox.title);
+  tell(texts_.startBox, rt::MsgIcon::Information);
   beginCounting();
   ng.setEnabled(true);
   Picture1.setVisible(true);
@@ -170,8 +169,7 @@ void GameWindow::beginCounting() {
 
 void GameWindow::ng_Click() {
   options.setEnabled(true);
-  rt::MsgBox(texts_.newGameBox.text, rt::MsgButtons::OK, rt::MsgIcon::Exclamation,
-             texts_.newGameBox.title);
+  tell(texts_.newGameBox, rt::MsgIcon::Exclamation);
   Timer1.setInterval(kTurnLevelMs);
   setSquareSize(kStandardSide, kStandardSide);
   ng.setEnabled(true);
@@ -181,7 +179,7 @@ void GameWindow::ng_Click() {
 }
 
 void GameWindow::Picture1_Click() {
-  rt::MsgBox(texts_.winBox.text, rt::MsgButtons::OK, rt::MsgIcon::Information, texts_.winBox.title);
+  tell(texts_.winBox, rt::MsgIcon::Information);
   Timer2.setEnabled(false);
   Picture1.setVisible(false);
   ng.setEnabled(false);
@@ -244,18 +242,15 @@ void GameWindow::exit_Click() {
 }
 
 void GameWindow::directive_Click() {
-  rt::MsgBox(texts_.directiveBox.text, rt::MsgButtons::OK, rt::MsgIcon::Information,
-             texts_.directiveBox.title);
+  tell(texts_.directiveBox, rt::MsgIcon::Information);
 }
 
 void GameWindow::problems_Click() {
-  rt::MsgBox(texts_.problemsBox.text, rt::MsgButtons::OK, rt::MsgIcon::Information,
-             texts_.problemsBox.title);
+  tell(texts_.problemsBox, rt::MsgIcon::Information);
 }
 
 void GameWindow::wrote_Click() {
-  rt::MsgBox(texts_.wroteBox.text, rt::MsgButtons::OK, rt::MsgIcon::Information,
-             texts_.wroteBox.title);
+  tell(texts_.wroteBox, rt::MsgIcon::Information);
 }
 
 void GameWindow::atd_Click() {

@@ -1,6 +1,10 @@
 #include "tapdash/language_sets.h"
 
 namespace tapdash {
+namespace {
+const std::array<QString, 7> kColourWords = {"סטנדרט", "שחור", "כחול", "לבן",
+                                             "אדום",   "חום",  "ירוק"};
+}
 
 const GameTexts& hebrewGame() {
   static const GameTexts texts{
@@ -35,9 +39,9 @@ const GameTexts& hebrewGame() {
       .code1 = "קוד",
       .color = "צבע",
       .back = "רקע",
-      .colours = {"סטנדרט", "שחור", "כחול", "לבן", "אדום", "חום", "ירוק"},
+      .colours = kColourWords,
       .icon1 = "צורה",
-      .shapes = {"סטנדרט", "שחור", "כחול", "לבן", "אדום", "חום", "ירוק"},
+      .shapes = kColourWords,
       .help = "עזרה",
       .directive = "הוראות",
       .problems = "בעיות",

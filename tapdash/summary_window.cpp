@@ -86,20 +86,17 @@ void SummaryWindow::CancelButton_Click() {
 }
 
 void SummaryWindow::Command1_Click() {
-  rt::MsgBox(texts_.advice.text, rt::MsgButtons::OK, rt::MsgIcon::Exclamation, texts_.advice.title);
+  tell(texts_.advice, rt::MsgIcon::Exclamation);
 }
 
 void SummaryWindow::Command2_Click() {
-  if (gameTime() == 10)
-    rt::MsgBox(texts_.criticismAtTen.text, rt::MsgButtons::OK, rt::MsgIcon::Exclamation,
-               texts_.criticismAtTen.title);
+  if (gameTime() == 10) tell(texts_.criticismAtTen, rt::MsgIcon::Exclamation);
   const Message& verdict = gameTime() >= 20 ? texts_.criticismBad : texts_.criticismGood;
-  rt::MsgBox(verdict.text, rt::MsgButtons::OK, rt::MsgIcon::Exclamation, verdict.title);
+  tell(verdict, rt::MsgIcon::Exclamation);
 }
 
 void SummaryWindow::Command3_Click() {
-  rt::MsgBox(texts_.gambleWarning.text, rt::MsgButtons::OK, rt::MsgIcon::Exclamation,
-             texts_.gambleWarning.title);
+  tell(texts_.gambleWarning, rt::MsgIcon::Exclamation);
   Command3.setEnabled(false);
   bet().Show();
   setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "common/state_files.h"
 #include "platform/runtime/cp1255.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/services.h"
@@ -10,7 +11,7 @@ namespace tapdash {
 
 UnlockCodes readUnlockCodes() {
   UnlockCodes codes;
-  QFile file(rt::files().nativePath(QStringLiteral("C:\\doralune\\tapdash.ini")));
+  QFile file(rt::files().nativePath(common::dataFile("tapdash.ini")));
   if (!file.open(QIODevice::ReadOnly)) return codes;
   const QString text = rt::decodeCp1255(file.readAll());
   for (QString line : text.split(u'\n')) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "case_names.h"
 #include "draws.h"
 #include "hands.h"
 #include "harness.h"
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {false, false, false, true, false},
                       {"9"},
                       "9s 3h 5c Ks 7d"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The clock stands still, as it does between the draws of one deal.
 TEST(CardDraws, ReseedingWithinOneClockTickStillGivesUniformIndependentFaces) {

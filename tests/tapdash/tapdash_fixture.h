@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "harness.h"
+#include "open_windows.h"
 #include "tapdash/form4.h"
 #include "tapdash/language_sets.h"
 
@@ -47,11 +48,9 @@ class TapdashRun {
   F& window() {
     return program.form<F>();
   }
-  // True when the window is open now; looking does not load it.
   template <class F>
   bool isShown() {
-    F& form = program.form<F>();
-    return form.isLoaded() && form.Visible();
+    return isOpen(program.form<F>());
   }
   // The user picks a menu item; it must be within reach.
   void pick(rt::MenuItem& item) {
