@@ -13,31 +13,6 @@ void CommonDialog::resetToDesign() {
   fileName_.clear();
 }
 
-QString CommonDialog::DialogTitle() const {
-  touch();
-  return current_.dialogTitle;
-}
-
-void CommonDialog::setDialogTitle(const QString& title) {
-  touch();
-  current_.dialogTitle = title;
-}
-
-QString CommonDialog::InitDir() const {
-  touch();
-  return current_.initDir;
-}
-
-void CommonDialog::setInitDir(const QString& folder) {
-  touch();
-  current_.initDir = folder;
-}
-
-QString CommonDialog::Filter() const {
-  touch();
-  return current_.filter;
-}
-
 void CommonDialog::setFilter(const QString& filter) {
   touch();
   current_.filter = filter;

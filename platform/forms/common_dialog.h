@@ -19,11 +19,6 @@ class CommonDialog : public Control {
 
   CommonDialog(Form& form, QString name, Design design = {});
 
-  QString DialogTitle() const;
-  void setDialogTitle(const QString& title);
-  QString InitDir() const;
-  void setInitDir(const QString& folder);
-  QString Filter() const;
   void setFilter(const QString& filter);
   QString FileName() const;
   void setFileName(const QString& fileName);

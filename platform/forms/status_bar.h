@@ -29,7 +29,6 @@ class StatusBar : public DesignedControl<StatusBarDesign> {
  public:
   StatusBar(Form& form, QString name, Common common, Design design = {});
 
-  int PanelCount() const { return design_.panels; }
   StatusPanel Panels(int index) { return StatusPanel(*this, index); }
 
  private:

@@ -52,8 +52,8 @@ void Timer::teardown() {
 void Timer::restart() {
   stop();
   if (!windowLoaded() || !current_.enabled || current_.interval <= 0) return;
-  running_ =
-      timers().start(std::max(current_.interval, kShortestIntervalMs), [this] { fire(onTimer); });
+  running_ = timers().start(std::max(current_.interval, int(TickSchedule::kSystemTickMs)),
+                            [this] { fire(onTimer); });
 }
 
 void Timer::stop() {

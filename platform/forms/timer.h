@@ -8,8 +8,6 @@ namespace rt {
 // loaded; intervals below the original platform's tick run at that tick.
 class Timer : public Control {
  public:
-  static constexpr int kShortestIntervalMs = 55;
-
   struct Design {
     int interval = 0;
     bool enabled = true;

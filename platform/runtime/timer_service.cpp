@@ -35,6 +35,15 @@ std::vector<int> TickSchedule::tick(qint64 at) {
   return ids;
 }
 
+void runDueTicks(const std::map<int, TimerService::Tick>& ticks, const std::vector<int>& due) {
+  for (int id : due) {
+    const auto it = ticks.find(id);
+    if (it == ticks.end()) continue;
+    const TimerService::Tick tick = it->second;  // the tick may stop its own timer
+    tick();
+  }
+}
+
 QtTimerService::QtTimerService() : wakeup_(std::make_unique<QTimer>()) {
   clock_.start();
   wakeup_->setSingleShot(true);
@@ -73,12 +82,7 @@ void QtTimerService::wake() {
   const std::vector<int> due = schedule_.tick(std::max(clock_.elapsed(), armedFor_));
   // Armed before the ticks run: a tick that opens a message box keeps the others going.
   arm();
-  for (int id : due) {
-    const auto it = ticks_.find(id);
-    if (it == ticks_.end()) continue;  // stopped by an earlier tick of this wakeup
-    const Tick tick = it->second;      // the tick may stop its own timer
-    tick();
-  }
+  runDueTicks(ticks_, due);
 }
 
 }  // namespace rt

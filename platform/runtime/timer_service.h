@@ -47,6 +47,10 @@ class TickSchedule {
   std::optional<qint64> lastTick_;
 };
 
+// Runs the ticks of the timers `due` names, in that order. A tick may stop its own timer
+// or another; one stopped by an earlier tick of the same round is skipped.
+void runDueTicks(const std::map<int, TimerService::Tick>& ticks, const std::vector<int>& due);
+
 class QtTimerService : public TimerService {
  public:
   QtTimerService();

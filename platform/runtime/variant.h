@@ -65,7 +65,6 @@ bool operator==(const Variant& a, const Variant& b);
 // digits, decimal point, exponent. Returns false when the whole text is not one.
 bool parseNumber(const QString& text, double* out);
 
-
 // Number to text: plain decimal, never an exponent, at most `significant` digits.
 QString numberText(double value, int significant = 15);
 

@@ -25,12 +25,7 @@ void VirtualTime::advance(qint64 ms) {
   for (std::optional<qint64> next; (next = schedule_.nextTick()) && *next <= target;) {
     // A tick that advanced time itself has already moved the clock past this one.
     elapsed_ = std::max(elapsed_, *next);
-    for (int id : schedule_.tick(elapsed_)) {
-      const auto it = ticks_.find(id);
-      if (it == ticks_.end()) continue;  // stopped by an earlier tick
-      const Tick tick = it->second;      // the tick may stop its own timer
-      tick();
-    }
+    runDueTicks(ticks_, schedule_.tick(elapsed_));
   }
   if (target > elapsed_) elapsed_ = target;
 }
