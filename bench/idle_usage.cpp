@@ -1,9 +1,11 @@
-// How much the resident program costs while it idles with every polling timer on: CPU time
-// per minute, wakeups a second and resident memory, next to a bare Qt Widgets program
-// measured the same way.
-// Each program runs alone, offscreen, in a fresh temporary root and home.
+// How much the resident program costs while it idles with every polling timer on and the clock
+// window open: CPU time per minute, wakeups a second and resident memory, next to its floor (a
+// Qt Widgets program with one hidden window and one timer at the shared 55 ms tick that reads
+// the clock) and a bare Qt Widgets program, measured the same way.
+// Each program runs alone, offscreen, in a fresh temporary root and home; the rounds alternate
+// the programs, so a load that comes and goes on the machine falls on each of them.
 //
-//   idle_usage [measured seconds]     (default 20, after 5 s to settle)
+//   idle_usage [measured seconds] [rounds]     (default 20 s, after 5 s to settle; 1 round)
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,9 +15,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "setup/install_lists.h"
 
@@ -23,6 +27,11 @@ namespace {
 
 constexpr int kSettleMs = 5000;
 constexpr int kDefaultWindowSeconds = 20;
+
+// What the resident program may spend beside its floor.
+constexpr double kCpuRatioTarget = 1.3;
+constexpr double kWakeupsAboveTarget = 2;
+constexpr double kResidentRatioTarget = 1.3;
 
 struct Program {
   QString name;
@@ -162,37 +171,97 @@ Figures measure(const Program& program, int windowMs) {
           .note = program.resident ? usageCounterNote(scratch.path() + "/root") : QString()};
 }
 
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Medians {
+  double cpuSecondsPerMinute;
+  double wakeupsPerSecond;
+  double residentMiB;
+};
+
+Medians mediansOf(const std::vector<Figures>& runs) {
+  std::vector<double> cpu, wakeups, resident;
+  for (const Figures& run : runs) {
+    cpu.push_back(run.cpuSecondsPerMinute);
+    wakeups.push_back(run.wakeupsPerSecond);
+    resident.push_back(run.residentMiB);
+  }
+  return {median(cpu), median(wakeups), median(resident)};
+}
+
+void printRow(const QString& label, double cpuSecondsPerMinute, double wakeupsPerSecond,
+              double residentMiB) {
+  std::printf("%-22s %16.3f %12.2f %12.1f %10.1f\n", qPrintable(label), cpuSecondsPerMinute,
+              cpuSecondsPerMinute / 60 * 100, wakeupsPerSecond, residentMiB);
+  std::fflush(stdout);
+}
+
+const char* verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
+void printAgainstFloor(const Medians& resident, const Medians& floor) {
+  const double cpuRatio = resident.cpuSecondsPerMinute / floor.cpuSecondsPerMinute;
+  const double wakeupsAbove = resident.wakeupsPerSecond - floor.wakeupsPerSecond;
+  const double residentRatio = resident.residentMiB / floor.residentMiB;
+  std::printf("\ndoralune against its floor (medians):\n");
+  std::printf("  CPU      %5.2fx  (target <= %.1fx)  %s\n", cpuRatio, kCpuRatioTarget,
+              verdict(cpuRatio <= kCpuRatioTarget));
+  std::printf("  wakeups  %+5.1f/s (target <= +%.0f/s)  %s\n", wakeupsAbove, kWakeupsAboveTarget,
+              verdict(wakeupsAbove <= kWakeupsAboveTarget));
+  std::printf("  RSS      %5.2fx  (target <= %.1fx)  %s\n", residentRatio, kResidentRatioTarget,
+              verdict(residentRatio <= kResidentRatioTarget));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   const int windowSeconds = argc > 1 ? QString(argv[1]).toInt() : kDefaultWindowSeconds;
-  if (windowSeconds <= 0) {
-    std::fprintf(stderr, "usage: idle_usage [measured seconds]\n");
+  const int rounds = argc > 2 ? QString(argv[2]).toInt() : 1;
+  if (windowSeconds <= 0 || rounds <= 0) {
+    std::fprintf(stderr, "usage: idle_usage [measured seconds] [rounds]\n");
     return 2;
   }
-  const Program programs[] = {{"bare Qt Widgets", BARE_PROGRAM},
-                              {"doralune", RESIDENT_PROGRAM, true}};
+  const Program programs[] = {{"floor", FLOOR_PROGRAM},
+                              {"doralune", RESIDENT_PROGRAM, true},
+                              {"bare Qt Widgets", BARE_PROGRAM}};
 
-  std::printf("Idle usage, %d s settled, %d s measured, offscreen, all threads counted\n\n",
-              kSettleMs / 1000, windowSeconds);
-  std::printf("%-18s %16s %12s %12s %10s\n", "program", "CPU s / minute", "% of a core",
+  std::printf(
+      "Idle usage, %d s settled, %d s measured, %d round(s), offscreen, all threads counted\n\n",
+      kSettleMs / 1000, windowSeconds, rounds);
+  std::printf("%-22s %16s %12s %12s %10s\n", "program", "CPU s / minute", "% of a core",
               "wakeups / s", "RSS MiB");
   bool complete = true;
   QStringList notes;
-  for (const Program& program : programs) {
-    const Figures figures = measure(program, windowSeconds * 1000);
-    if (!figures.failure.isEmpty()) {
-      std::printf("%-18s %s\n", qPrintable(program.name), qPrintable(figures.failure));
-      complete = false;
-      continue;
+  std::map<QString, std::vector<Figures>> runs;
+  for (int round = 1; round <= rounds; ++round) {
+    for (const Program& program : programs) {
+      const QString label =
+          rounds > 1 ? QString("%1 (%2)").arg(program.name).arg(round) : program.name;
+      const Figures figures = measure(program, windowSeconds * 1000);
+      if (!figures.failure.isEmpty()) {
+        std::printf("%-22s %s\n", qPrintable(label), qPrintable(figures.failure));
+        complete = false;
+        continue;
+      }
+      printRow(label, figures.cpuSecondsPerMinute, figures.wakeupsPerSecond, figures.residentMiB);
+      runs[program.name].push_back(figures);
+      if (!figures.note.isEmpty()) notes << label + ": " + figures.note;
     }
-    std::printf("%-18s %16.3f %12.2f %12.1f %10.1f\n", qPrintable(program.name),
-                figures.cpuSecondsPerMinute, figures.cpuSecondsPerMinute / 60 * 100,
-                figures.wakeupsPerSecond, figures.residentMiB);
-    std::fflush(stdout);
-    if (!figures.note.isEmpty()) notes << program.name + ": " + figures.note;
   }
+  if (rounds > 1 && complete) {
+    std::printf("\nmedians\n");
+    for (const Program& program : programs) {
+      const Medians m = mediansOf(runs[program.name]);
+      printRow(program.name, m.cpuSecondsPerMinute, m.wakeupsPerSecond, m.residentMiB);
+    }
+  }
+  if (complete) printAgainstFloor(mediansOf(runs["doralune"]), mediansOf(runs["floor"]));
   if (!notes.isEmpty()) std::printf("\n%s\n", qPrintable(notes.join('\n')));
   return complete ? 0 : 1;
 }

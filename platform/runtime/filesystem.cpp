@@ -1,6 +1,7 @@
 #include "platform/runtime/filesystem.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <ctime>
+#include <optional>
 
 #include "platform/runtime/cp1255.h"
 #include "platform/runtime/runtime_error.h"
@@ -19,7 +22,6 @@ namespace rt {
 struct FileSystem::Channel {
   std::unique_ptr<QFile> file;
   OpenMode mode;
-  QString identity;  // the file's canonical native path, to find a second opening
 };
 
 struct FileSystem::Resolved {
@@ -31,6 +33,9 @@ namespace {
 
 constexpr int kHighestFreeFile = 255;
 constexpr int kHighestFileNumber = 511;
+// A folder last changed this long before it was listed shows any later change in its
+// times, also where the file system keeps them to the second or two.
+constexpr time_t kSettledSeconds = 10;
 
 // A Windows path taken apart: drive letter (lower case) and the folder names below
 // the drive's root, "." and ".." already resolved.
@@ -116,12 +121,53 @@ QStringList folderNames(const QString& folder) {
   return names;
 }
 
+bool sameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// A folder's names as listed for a case-blind match, with the folder's status then.
+struct FolderListing {
+  QStringList names;
+  dev_t device;
+  ino_t inode;
+  timespec modified;
+  timespec changed;
+  bool settled;  // changed long enough before the listing that a later change shows
+};
+using FolderListings = std::map<QString, FolderListing>;
+
+// Every name in `folder` but "." and "..", in code-unit order; none when it is no folder.
+// A listing is listed again when the folder's status shows that it may have changed.
+const QStringList& namesIn(FolderListings& listings, const QString& folder) {
+  static const QStringList kNone;
+  struct stat status;
+  if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    listings.erase(folder);
+    return kNone;
+  }
+  const auto kept = listings.find(folder);
+  if (kept != listings.end() && kept->second.settled && kept->second.device == status.st_dev &&
+      kept->second.inode == status.st_ino && sameTime(kept->second.modified, status.st_mtim) &&
+      sameTime(kept->second.changed, status.st_ctim))
+    return kept->second.names;
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  auto& listing = listings[folder];
+  listing = {.names = folderNames(folder),
+             .device = status.st_dev,
+             .inode = status.st_ino,
+             .modified = status.st_mtim,
+             .changed = status.st_ctim,
+             .settled = now.tv_sec - status.st_mtim.tv_sec > kSettledSeconds};
+  return listing.names;
+}
+
 // The entry of `folder` that `name` names case-blind: the exact spelling when it
 // exists, else the first case-blind match in code-unit order, else `name` itself.
-QString matchEntry(const QString& folder, const QString& name) {
-  // The exact spelling wins anyway: one look-up spares listing the folder on every access.
+QString matchEntry(FolderListings& listings, const QString& folder, const QString& name) {
+  // The exact spelling wins anyway: one look-up spares listing the folder.
   if (QFileInfo::exists(folder + u'/' + name)) return name;
-  const QStringList entries = folderNames(folder);
+  const QStringList& entries = namesIn(listings, folder);
   const QString* blind = nullptr;
   for (const QString& entry : entries) {
     if (entry == name) return entry;
@@ -130,10 +176,23 @@ QString matchEntry(const QString& folder, const QString& name) {
   return blind ? *blind : name;
 }
 
-QString identityOf(const QString& native) {
-  QFileInfo info(native);
-  QString canonical = info.canonicalFilePath();
-  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+// Which file a path or an open file is, whatever path reached it.
+struct FileId {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> fileIdOf(const QString& native) {
+  struct stat status;
+  if (::stat(QFile::encodeName(native).constData(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
+std::optional<FileId> fileIdOf(const QFile& open) {
+  struct stat status;
+  if (::fstat(open.handle(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
 }
 
 [[noreturn]] void raiseWriteFailure(int savedErrno) {
@@ -209,7 +268,14 @@ Variant unquotedValue(const QByteArray& raw) {
 
 }  // namespace
 
-FileSystem::FileSystem(QString root) : root_(QDir::cleanPath(root)), currentFolder_("C:\\") {
+struct FileSystem::Listings {
+  FolderListings byFolder;
+};
+
+FileSystem::FileSystem(QString root)
+    : root_(QDir::cleanPath(root)),
+      currentFolder_("C:\\"),
+      listings_(std::make_unique<Listings>()) {
   // Drive C is always there, as on the machine the programs were written for.
   QString driveC = nativePath(QStringLiteral("C:\\"));
   if (!QFileInfo(driveC).isDir()) QDir().mkpath(driveC);
@@ -234,11 +300,19 @@ FileSystem::Resolved FileSystem::resolve(const QString& path) const {
     return result;
   }
   WindowsPath windows = parseWindowsPath(path, currentOf(currentFolder_));
-  QString native = root_ + u'/' + matchEntry(root_, QString(windows.drive));
+  QString exact = root_ + u'/' + QString(windows.drive);
   for (const QString& part : windows.parts) {
     if (badWindowsName(part)) result.badName = true;
-    native += u'/' + matchEntry(native, part);
+    exact += u'/' + part;
   }
+  // A path spelled as on disk matches itself name by name: one look-up for all of it.
+  if (QFileInfo::exists(exact)) {
+    result.native = exact;
+    return result;
+  }
+  QString native = root_ + u'/' + matchEntry(listings_->byFolder, root_, QString(windows.drive));
+  for (const QString& part : windows.parts)
+    native += u'/' + matchEntry(listings_->byFolder, native, part);
   result.native = native;
   return result;
 }
@@ -277,12 +351,12 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   if (info.isDir()) raise(Err::PathFileAccess);
   if (mode == OpenMode::Input && !info.exists()) raise(Err::FileNotFound);
 
-  if (!channels_.empty()) {  // resolving the identity costs a look-up per folder
-    QString identity = identityOf(resolved.native);
-    for (const auto& [other, open] : channels_)
-      if (open->identity == identity &&
-          (mode == OpenMode::Output || open->mode == OpenMode::Output))
-        raise(Err::FileAlreadyOpen);
+  if (!channels_.empty()) {
+    if (const std::optional<FileId> id = fileIdOf(resolved.native))
+      for (const auto& [other, open] : channels_)
+        if (fileIdOf(*open->file) == id &&
+            (mode == OpenMode::Output || open->mode == OpenMode::Output))
+          raise(Err::FileAlreadyOpen);
   }
 
   auto file = std::make_unique<QFile>(resolved.native);
@@ -306,7 +380,6 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   auto entry = std::make_unique<Channel>();
   entry->file = std::move(file);
   entry->mode = mode;
-  entry->identity = identityOf(resolved.native);  // the file exists now
   channels_[number] = std::move(entry);
 }
 
@@ -407,9 +480,9 @@ void FileSystem::Kill(const QString& path) {
   if (resolved.badName) raise(Err::BadFileNameOrNumber);
   QFileInfo info(resolved.native);
   if (!info.isFile()) raise(Err::FileNotFound);
-  QString identity = identityOf(resolved.native);
+  const std::optional<FileId> id = fileIdOf(resolved.native);
   for (const auto& [number, open] : channels_)
-    if (open->identity == identity) raise(Err::PathFileAccess);
+    if (id && fileIdOf(*open->file) == id) raise(Err::PathFileAccess);
   if (!QFile::remove(resolved.native)) raise(Err::PathFileAccess);
 }
 
