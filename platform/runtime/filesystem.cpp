@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
@@ -125,41 +127,41 @@ bool sameTime(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// A folder's names as listed for a case-blind match, with the folder's status then.
+// A folder's names as listed for a case-blind match, with the folder's status then and the
+// matches found among them since.
 struct FolderListing {
-  QStringList names;
-  dev_t device;
-  ino_t inode;
-  timespec modified;
-  timespec changed;
-  bool settled;  // changed long enough before the listing that a later change shows
+  QStringList names;  // but "." and "..", in code-unit order
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified = {};
+  timespec changed = {};
+  bool settled = false;  // changed long enough before the listing that a later change shows
+  QHash<QString, QString> matches;  // a name asked for, and the entry it names
 };
 using FolderListings = std::map<QString, FolderListing>;
 
-// Every name in `folder` but "." and "..", in code-unit order; none when it is no folder.
-// A listing is listed again when the folder's status shows that it may have changed.
-const QStringList& namesIn(FolderListings& listings, const QString& folder) {
-  static const QStringList kNone;
+// The listing of `folder`, listed again when the folder's status shows that it may have
+// changed since; none when it is no folder.
+FolderListing* listingOf(FolderListings& listings, const QString& folder) {
   struct stat status;
   if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
     listings.erase(folder);
-    return kNone;
+    return nullptr;
   }
-  const auto kept = listings.find(folder);
-  if (kept != listings.end() && kept->second.settled && kept->second.device == status.st_dev &&
-      kept->second.inode == status.st_ino && sameTime(kept->second.modified, status.st_mtim) &&
-      sameTime(kept->second.changed, status.st_ctim))
-    return kept->second.names;
+  FolderListing& listing = listings[folder];
+  if (listing.settled && listing.device == status.st_dev && listing.inode == status.st_ino &&
+      sameTime(listing.modified, status.st_mtim) && sameTime(listing.changed, status.st_ctim))
+    return &listing;
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
-  auto& listing = listings[folder];
   listing = {.names = folderNames(folder),
              .device = status.st_dev,
              .inode = status.st_ino,
              .modified = status.st_mtim,
              .changed = status.st_ctim,
-             .settled = now.tv_sec - status.st_mtim.tv_sec > kSettledSeconds};
-  return listing.names;
+             .settled = now.tv_sec - status.st_mtim.tv_sec > kSettledSeconds,
+             .matches = {}};
+  return &listing;
 }
 
 // The entry of `folder` that `name` names case-blind: the exact spelling when it
@@ -167,13 +169,42 @@ const QStringList& namesIn(FolderListings& listings, const QString& folder) {
 QString matchEntry(FolderListings& listings, const QString& folder, const QString& name) {
   // The exact spelling wins anyway: one look-up spares listing the folder.
   if (QFileInfo::exists(folder + u'/' + name)) return name;
-  const QStringList& entries = namesIn(listings, folder);
+  FolderListing* listing = listingOf(listings, folder);
+  if (!listing) return name;
+  const auto known = listing->matches.constFind(name);
+  if (known != listing->matches.constEnd()) return *known;
   const QString* blind = nullptr;
-  for (const QString& entry : entries) {
-    if (entry == name) return entry;
+  for (const QString& entry : listing->names) {
+    if (entry == name) {
+      blind = &entry;
+      break;
+    }
     if (!blind && entry.compare(name, Qt::CaseInsensitive) == 0) blind = &entry;
   }
-  return blind ? *blind : name;
+  const QString match = blind ? *blind : name;
+  listing->matches.insert(name, match);
+  return match;
+}
+
+// A Windows path taken apart against the current folder, and the native path that spells
+// every name as given.
+struct SpelledPath {
+  WindowsPath windows;
+  QString native;
+  QByteArray encoded;  // `native` in the file system's encoding
+  bool badName = false;
+};
+
+SpelledPath spell(const QString& root, WindowsPath windows) {
+  SpelledPath spelled;
+  spelled.native = root + u'/' + QString(windows.drive);
+  for (const QString& part : windows.parts) {
+    if (badWindowsName(part)) spelled.badName = true;
+    spelled.native += u'/' + part;
+  }
+  spelled.encoded = QFile::encodeName(spelled.native);
+  spelled.windows = std::move(windows);
+  return spelled;
 }
 
 // Which file a path or an open file is, whatever path reached it.
@@ -268,14 +299,17 @@ Variant unquotedValue(const QByteArray& raw) {
 
 }  // namespace
 
-struct FileSystem::Listings {
-  FolderListings byFolder;
+// What look-ups keep from statement to statement: the paths already taken apart (which
+// depend on nothing but the path and the current folder), and the folders' listings.
+struct FileSystem::LookUps {
+  // A program that names ever new files does not make it grow without bound.
+  static constexpr qsizetype kSpelledPathsKept = 512;
+  QHash<QString, SpelledPath> spelled;
+  FolderListings folders;
 };
 
 FileSystem::FileSystem(QString root)
-    : root_(QDir::cleanPath(root)),
-      currentFolder_("C:\\"),
-      listings_(std::make_unique<Listings>()) {
+    : root_(QDir::cleanPath(root)), currentFolder_("C:\\"), lookUps_(std::make_unique<LookUps>()) {
   // Drive C is always there, as on the machine the programs were written for.
   QString driveC = nativePath(QStringLiteral("C:\\"));
   if (!QFileInfo(driveC).isDir()) QDir().mkpath(driveC);
@@ -299,20 +333,24 @@ FileSystem::Resolved FileSystem::resolve(const QString& path) const {
     result.native = path;
     return result;
   }
-  WindowsPath windows = parseWindowsPath(path, currentOf(currentFolder_));
-  QString exact = root_ + u'/' + QString(windows.drive);
-  for (const QString& part : windows.parts) {
-    if (badWindowsName(part)) result.badName = true;
-    exact += u'/' + part;
+  QHash<QString, SpelledPath>& spelledPaths = lookUps_->spelled;
+  auto known = spelledPaths.constFind(path);
+  if (known == spelledPaths.constEnd()) {
+    if (spelledPaths.size() >= LookUps::kSpelledPathsKept) spelledPaths.clear();
+    known =
+        spelledPaths.insert(path, spell(root_, parseWindowsPath(path, currentOf(currentFolder_))));
   }
+  const SpelledPath& spelled = *known;
+  result.badName = spelled.badName;
   // A path spelled as on disk matches itself name by name: one look-up for all of it.
-  if (QFileInfo::exists(exact)) {
-    result.native = exact;
+  if (::access(spelled.encoded.constData(), F_OK) == 0) {
+    result.native = spelled.native;
     return result;
   }
-  QString native = root_ + u'/' + matchEntry(listings_->byFolder, root_, QString(windows.drive));
-  for (const QString& part : windows.parts)
-    native += u'/' + matchEntry(listings_->byFolder, native, part);
+  FolderListings& folders = lookUps_->folders;
+  QString native = root_ + u'/' + matchEntry(folders, root_, QString(spelled.windows.drive));
+  for (const QString& part : spelled.windows.parts)
+    native += u'/' + matchEntry(folders, native, part);
   result.native = native;
   return result;
 }
@@ -325,6 +363,7 @@ void FileSystem::setCurrentFolder(const QString& windowsPath) {
   WindowsPath folder = parseWindowsPath(windowsPath, currentOf(currentFolder_));
   QString text = QString(folder.drive.toUpper()) + QStringLiteral(":\\") + folder.parts.join(u'\\');
   currentFolder_ = text;
+  lookUps_->spelled.clear();  // relative paths now name other files
 }
 
 int FileSystem::FreeFile() const {

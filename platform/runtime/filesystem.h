@@ -23,7 +23,7 @@ namespace rt {
 // drive. A path without a drive resolves against the current folder. A native
 // absolute path (starting with "/", from a file picker) passes through unchanged.
 // A folder's names, listed for a case-blind match, are listed again whenever the folder's
-// identity or times show that it may have changed since.
+// identity or times show that it may have changed since; so are the matches found in them.
 // Drive C always exists (its folder is created with the object); other drives exist
 // when a folder of their letter exists under the root.
 //
@@ -104,7 +104,7 @@ class FileSystem {
  private:
   struct Channel;
   struct Resolved;
-  struct Listings;
+  struct LookUps;
 
   Resolved resolve(const QString& path) const;
   Channel& channel(int number) const;
@@ -112,7 +112,7 @@ class FileSystem {
   QString root_;
   QString currentFolder_;
   std::map<int, std::unique_ptr<Channel>> channels_;
-  std::unique_ptr<Listings> listings_;  // kept by the look-ups of const statements too
+  std::unique_ptr<LookUps> lookUps_;  // kept by the look-ups of const statements too
 };
 
 }  // namespace rt
