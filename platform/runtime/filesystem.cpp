@@ -386,7 +386,8 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   if (resolved.badName) raise(Err::BadFileNameOrNumber);
 
   QFileInfo info(resolved.native);
-  if (!QFileInfo(info.absolutePath()).isDir()) raise(Err::PathNotFound);
+  // What exists has its folder: the folder is looked at only for a new file.
+  if (!info.exists() && !QFileInfo(info.absolutePath()).isDir()) raise(Err::PathNotFound);
   if (info.isDir()) raise(Err::PathFileAccess);
   if (mode == OpenMode::Input && !info.exists()) raise(Err::FileNotFound);
 
