@@ -227,9 +227,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: idle_usage [measured seconds] [rounds]\n");
     return 2;
   }
-  const Program programs[] = {{"floor", FLOOR_PROGRAM},
-                              {"doralune", RESIDENT_PROGRAM, true},
-                              {"bare Qt Widgets", BARE_PROGRAM}};
+  const Program floor{"floor", FLOOR_PROGRAM};
+  const Program resident{"doralune", RESIDENT_PROGRAM, true};
+  const Program programs[] = {floor, resident, {"bare Qt Widgets", BARE_PROGRAM}};
 
   std::printf(
       "Idle usage, %d s settled, %d s measured, %d round(s), offscreen, all threads counted\n\n",
@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
       printRow(program.name, m.cpuSecondsPerMinute, m.wakeupsPerSecond, m.residentMiB);
     }
   }
-  if (complete) printAgainstFloor(mediansOf(runs["doralune"]), mediansOf(runs["floor"]));
+  if (complete) printAgainstFloor(mediansOf(runs[resident.name]), mediansOf(runs[floor.name]));
   if (!notes.isEmpty()) std::printf("\n%s\n", qPrintable(notes.join('\n')));
   return complete ? 0 : 1;
 }
