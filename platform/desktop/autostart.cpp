@@ -59,9 +59,14 @@ QString autostartFileName(const QString& name) {
 }
 
 QString autostartEntry(const QString& name, const QString& root, const QString& nativeProgram) {
-  const QString exec = QStringLiteral("env ") +
+  // env takes every operand with "=" for a variable, so the program is named from its own
+  // folder: a "=" anywhere in the root's path would otherwise start nothing.
+  const QString program = absolute(nativeProgram);
+  const qsizetype slash = program.lastIndexOf(u'/');
+  const QString folder = slash > 0 ? program.left(slash) : QStringLiteral("/");
+  const QString exec = QStringLiteral("env -C ") + execArgument(folder) + u' ' +
                        execArgument(QStringLiteral("DORALUNE_ROOT=") + absolute(root)) + u' ' +
-                       execArgument(absolute(nativeProgram));
+                       execArgument(QStringLiteral("./") + program.mid(slash + 1));
   return QStringLiteral("[Desktop Entry]\n") + entryLine("Type", QStringLiteral("Application")) +
          entryLine("Name", name) + entryLine("Exec", exec) +
          entryLine("X-GNOME-Autostart-enabled", QStringLiteral("true"));

@@ -23,8 +23,8 @@ TEST(Autostart, TheEntryStartsTheProgramOnTheSameRootWithEveryArgumentQuoted) {
             "[Desktop Entry]\n"
             "Type=Application\n"
             "Name=Doralune Me\n"
-            "Exec=env \"DORALUNE_ROOT=/home/dana/.local/share/doralune\" "
-            "\"/home/dana/.local/share/doralune/c/doralune/doralune.exe\"\n"
+            "Exec=env -C \"/home/dana/.local/share/doralune/c/doralune\" "
+            "\"DORALUNE_ROOT=/home/dana/.local/share/doralune\" \"./doralune.exe\"\n"
             "X-GNOME-Autostart-enabled=true\n");
 }
 
@@ -43,7 +43,7 @@ TEST(Autostart, ReservedCharactersAreEscapedForTheExecLineAndTheEntryText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.root);
     const QString entry = autostartEntry("Doralune Me", c.root, "/p");
-    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=env ") + c.quoted + " \"/p\"\n"))
+    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=env -C \"/\" ") + c.quoted + " \"./p\"\n"))
         << entry.toStdString();
   }
   EXPECT_FALSE(autostartEntry("Doralune\nMe", "/r", "/p").contains("Doralune\nMe"));
@@ -137,8 +137,8 @@ std::optional<QStringList> execArguments(const QString& exec) {
   return arguments;
 }
 
-// Whatever the root's path holds, the entry keeps its four keys and runs exactly that root,
-// made absolute, and the program under it.
+// Whatever the root's path holds, the entry keeps its four keys and runs the program in its
+// folder under exactly that root, made absolute.
 TEST(Autostart, AHostileRootReadsBackAsOneExecWithExactlyTheRootAndTheProgram) {
   struct Case {
     const char* what;
@@ -152,6 +152,7 @@ TEST(Autostart, AHostileRootReadsBackAsOneExecWithExactlyTheRootAndTheProgram) {
       {"percent signs", "/data/100%u %% %"},
       {"blanks", "/data/ lead\ttab\rcr trail "},
       {"other reserved characters", "/data/it's;&|<>~*?#()"},
+      {"equals signs", "/data/a=b"},
       {"Hebrew", "/data/דורלון"},
       {"relative", "rel dir/root"},
       {"relative with a leading blank", " /data"},
@@ -170,8 +171,8 @@ TEST(Autostart, AHostileRootReadsBackAsOneExecWithExactlyTheRootAndTheProgram) {
     ASSERT_EQ((*keys)[2].first, "Exec");
     std::optional<QStringList> arguments = execArguments((*keys)[2].second);
     ASSERT_TRUE(arguments) << (*keys)[2].second.toStdString();
-    EXPECT_EQ(*arguments,
-              QStringList({"env", "DORALUNE_ROOT=" + root, root + "/c/doralune/doralune.exe"}));
+    EXPECT_EQ(*arguments, QStringList({"env", "-C", root + "/c/doralune", "DORALUNE_ROOT=" + root,
+                                       "./doralune.exe"}));
   }
 }
 
