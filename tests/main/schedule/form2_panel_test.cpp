@@ -445,6 +445,41 @@ TEST_F(PanelTest, TheRunsPickerAndTypingStoreTheProgram) {
   EXPECT_EQ(bytes("Pr"), textFile("/usr/bin/true"));
 }
 
+// Typed in the panel, a quoted command line starts its program with its arguments, in this
+// run and, from the stored file, after a restart. Start-up settles by 09:00:02.
+TEST(PanelRunEntry, ATypedQuotedCommandLineStartsTheSameProgramInThisRunAndAfterARestart) {
+  const QString typed = R"("C:\x y\p.sh" "a b")";
+  auto startsTypedProgram = [](Resident& run) {
+    run.harness.advance(8990);
+    EXPECT_EQ(run.harness.desktop.started, QStringList{run.harness.root.native("C:\\x y\\p.sh")});
+    EXPECT_EQ(run.harness.desktop.startedWith, std::vector<QStringList>{{"a b"}});
+    EXPECT_TRUE(run.harness.prompter.shown().empty());
+  };
+  QByteArray stored;
+  {
+    SCOPED_TRACE("this run");
+    Panel run;
+    run.harness.root.put("C:\\x y\\p.sh", "program");
+    run.open();
+    run.select(kRunItem);
+    run.act([&] { run.form2().Text3.setText(typed); });
+    run.program.module1.RunDate = kToday;
+    run.program.module1.RunTime = "09:00:10";
+    startsTypedProgram(run);
+    stored = run.bytes("Pr");
+  }
+  SCOPED_TRACE("after a restart");
+  Panel next;
+  next.harness.root.put("C:\\x y\\p.sh", "program");
+  next.put("Pr", stored);
+  next.put("ProgramD", textFile(kToday.toUtf8()));
+  next.put("ProgramT", textFile("09:00:10"));
+  next.open();
+  next.select(kRunItem);
+  EXPECT_EQ(next.form2().Text3.Text(), typed);
+  startsTypedProgram(next);
+}
+
 TEST_F(PanelTest, ThePickerAndSwitchDoNothingForOtherFeatures) {
   open();
   for (int item : {int(kMessageItem), int(kClockItem), int(kReportItem), int(kShutdownItem)}) {
