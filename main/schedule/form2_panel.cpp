@@ -132,10 +132,10 @@ void Form2::loadFeature(int item, rt::ResumeNext& on) {
     case kClock: {
       rt::Variant clock;
       on([&] { clock = read("clock"); });
-      if (clock.isNumber() && clock == 1) {
+      if (clock.readsAsNumber() && clock == 1) {
         on([&] { Ch1.setValue(1); });
       } else {
-        if (clock.isNumber() && clock == 2) on([&] { Ch1.setValue(0); });
+        if (clock.readsAsNumber() && clock == 2) on([&] { Ch1.setValue(0); });
         on([&] { emptyBoxes(); });
       }
       break;

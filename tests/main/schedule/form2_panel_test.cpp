@@ -330,6 +330,10 @@ TEST(PanelSwitchFill, TheCheckFollowsTheStoredSwitchAndAChangeIsWrittenBack) {
       {"report on", kReportItem, "OnOff", numberFile(1), 0, 1, numberFile(1)},
       {"message 1", kMessageItem, "mesof.dll", numberFile(1), 1, 0, textFile("off")},
       {"message on", kMessageItem, "mesof.dll", textFile("on"), 0, 1, textFile("on")},
+      // A stored text that reads as a number counts by its value.
+      {"report quoted 2", kReportItem, "OnOff", textFile("2"), 1, 0, numberFile(2)},
+      {"clock quoted 1", kClockItem, "clock", textFile("1"), 0, 1, numberFile(1)},
+      {"clock quoted 2", kClockItem, "clock", textFile(" 2"), 1, 0, numberFile(2)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -384,6 +388,13 @@ TEST_F(PanelTest, TheActionBoxWritesTheActionWithOrWithoutAFeature) {
   act([&] { form2().C1.choose(1); });
   EXPECT_EQ(bytes("exit.sys"), numberFile(1));
   put("exit.sys", numberFile(2));
+  select(kShutdownItem);
+  EXPECT_EQ(form2().C1.ListIndex(), 2);
+}
+
+TEST_F(PanelTest, AnActionStoredAsTextThatReadsAsANumberIsShown) {
+  open();
+  put("exit.sys", textFile("2"));
   select(kShutdownItem);
   EXPECT_EQ(form2().C1.ListIndex(), 2);
 }
