@@ -1,6 +1,7 @@
 #include "common/state_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -235,6 +236,21 @@ TEST(FileExistsTest, Cases) {
   EXPECT_TRUE(FileExists("C:\\doralune\\brickola.exe"));
   EXPECT_TRUE(FileExists(root.native("C:\\doralune\\mes.dll")));  // a native path
   EXPECT_EQ(root.files().FreeFile(), 1) << "FileExists left a file number open";
+}
+
+// Nobody writes into the pipe: opening it to read would wait for ever.
+TEST(FileExistsTest, APipeOrADeviceIsNoFileToRead) {
+  TempRoot root;
+  root.makeDataFolder();
+  ASSERT_EQ(mkfifo(QFile::encodeName(root.native("C:\\doralune\\mes.dll")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/null", root.native("C:\\doralune\\clock")));
+  for (const char* path : {"C:\\doralune\\mes.dll", "C:\\doralune\\clock"}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(errorOf([&] { ReadStateValue(path); }), 75);
+    EXPECT_EQ(errorOf([&] { WriteStateValue(path, Variant(int16_t(1))); }), 75);
+  }
+  EXPECT_EQ(root.files().FreeFile(), 1);
 }
 
 TEST(FileExistsTest, UnreadableFileIsFalse) {
