@@ -66,25 +66,9 @@ std::optional<std::vector<std::pair<QString, QString>>> entryKeys(const QString&
         continue;
       }
       if (++i == raw.size()) return std::nullopt;
-      switch (raw[i].unicode()) {
-        case u's':
-          value += u' ';
-          break;
-        case u'n':
-          value += u'\n';
-          break;
-        case u't':
-          value += u'\t';
-          break;
-        case u'r':
-          value += u'\r';
-          break;
-        case u'\\':
-          value += u'\\';
-          break;
-        default:
-          return std::nullopt;
-      }
+      const qsizetype escape = QStringLiteral("sntr\\").indexOf(raw[i]);
+      if (escape < 0) return std::nullopt;
+      value += QStringLiteral(" \n\t\r\\")[escape];
     }
     keys.emplace_back(line.left(equals), value);
   }
@@ -174,6 +158,11 @@ TEST(Autostart, AHostileRootReadsBackAsOneExecWithExactlyTheRootAndTheProgram) {
     EXPECT_EQ(*arguments, QStringList({"env", "-C", root + "/c/doralune", "DORALUNE_ROOT=" + root,
                                        "./doralune.exe"}));
   }
+  // The name is escaped by the same rules, a leading blank too.
+  std::optional<std::vector<std::pair<QString, QString>>> named =
+      entryKeys(autostartEntry(" Doralune\nMe", "/r", "/r/p"));
+  ASSERT_TRUE(named);
+  EXPECT_EQ((*named)[1], (std::pair<QString, QString>("Name", " Doralune\nMe")));
 }
 
 TEST(CdDoorCommands, TheTwoDoorCommandsMoveTheDoorAndAnythingElseFails) {
