@@ -57,7 +57,7 @@ void Dialog2::Form_Load() {
   Module1& m = app_.module1;
   Form1& timers = app_.form<Form1>();
 
-  m.RunPath = common::ReadStateValue(common::dataFile("Pr"));
+  m.RunPath = common::ReadCommandLine(common::dataFile("Pr"));
   m.RunTime = common::ReadStateValue(common::dataFile("ProgramT"));
   m.RunDate = common::ReadStateValue(common::dataFile("ProgramD"));
   m.InstallDrive = common::ReadStateValue(QStringLiteral("C:\\drive.sys"));

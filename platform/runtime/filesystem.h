@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <map>
 #include <memory>
@@ -110,5 +111,11 @@ class FileSystem {
   QString currentFolder_;
   std::map<int, std::unique_ptr<Channel>> channels_;
 };
+
+// Opens the file's native path only when it names a regular file, or, for writing, nothing
+// yet (it is then created): a pipe, a device, a socket or a folder in its place would block
+// the open or never end, and is a file that cannot be opened. Never waits. On failure errno
+// says why (EISDIR for a folder, EINVAL for any other file that is not a regular one).
+bool openRegularFile(QFile& file, QIODevice::OpenMode mode);
 
 }  // namespace rt

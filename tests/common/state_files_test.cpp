@@ -1,6 +1,7 @@
 #include "common/state_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,54 @@ TEST(StateFiles, ComparisonsOfValuesReadBack) {
   EXPECT_THROW((void)(on == 1), rt::RuntimeError);  // text against a number code: type failure
 }
 
+// A command line's quotes group its words: stored unchanged, read back whole, so the same
+// program and arguments come back after a restart; a real gershayim stays one too.
+TEST(StateFiles, ACommandLineReadsBackWithItsQuotes) {
+  struct Case {
+    const char* name;
+    QString line;
+    QByteArray bytes;
+  } cases[] = {
+      {"quoted program and argument", R"("/tmp/x y/p.sh" "a b")",
+       "\"\"/tmp/x y/p.sh\" \"a b\"\"\r\n"},
+      {"escaped quote inside", R"("C:\my tools\p.exe" "say \"hi\"" --x)",
+       "\"\"C:\\my tools\\p.exe\" \"say \\\"hi\\\"\" --x\"\r\n"},
+      {"gershayim and a quote", QString::fromUtf8("\"C:\\דו״ח\\p.exe\" 1"),
+       "\"\"C:\\\xe3\xe5\xd8\xe7\\p.exe\" 1\"\r\n"},
+      {"no quotes", "C:\\doralune\\prog.exe", "\"C:\\doralune\\prog.exe\"\r\n"},
+      {"ends on a quote", R"(p.exe "")", "\"p.exe \"\"\"\r\n"},
+      {"empty", "", "\"\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempRoot root;
+    root.makeDataFolder();
+    WriteCommandLine("C:\\doralune\\Pr", c.line);
+    EXPECT_EQ(root.bytes("C:\\doralune\\Pr"), c.bytes);
+    Variant back = ReadCommandLine("c:\\doralune\\pr");
+    EXPECT_EQ(back.type(), Variant::Type::String);
+    EXPECT_EQ(back.toText(), c.line);
+    EXPECT_EQ(root.files().FreeFile(), 1) << "a file number stayed open";
+  }
+}
+
+// What is no quoted text reads as every state file does, and fails as it does.
+TEST(StateFiles, ACommandLineFileWithoutAQuotedTextReadsAsAStateFile) {
+  TempRoot root;
+  root.put("C:\\doralune\\Pr", "1\r\n");  // the installer's
+  Variant installed = ReadCommandLine("C:\\doralune\\Pr");
+  EXPECT_EQ(installed.type(), Variant::Type::Integer);
+  EXPECT_TRUE(installed == 1);
+  root.put("C:\\doralune\\Pr", "p.exe \"x\"\r\n");
+  EXPECT_EQ(ReadCommandLine("C:\\doralune\\Pr").toText(), "p.exe \"x\"");
+  root.put("C:\\doralune\\Pr", "\r\n");
+  EXPECT_TRUE(ReadCommandLine("C:\\doralune\\Pr").isEmpty());
+  root.put("C:\\doralune\\Pr", "");
+  EXPECT_EQ(errorOf([] { ReadCommandLine("C:\\doralune\\Pr"); }), 62);
+  EXPECT_EQ(errorOf([] { ReadCommandLine("C:\\doralune\\missing"); }), 53);
+  EXPECT_EQ(root.files().FreeFile(), 1);
+}
+
 TEST(StateFiles, WritingReplacesTheWholeFile) {
   TempRoot root;
   root.put("C:\\doralune\\first", "\"a much longer old name\"\r\n");
@@ -187,6 +236,21 @@ TEST(FileExistsTest, Cases) {
   EXPECT_TRUE(FileExists("C:\\doralune\\brickola.exe"));
   EXPECT_TRUE(FileExists(root.native("C:\\doralune\\mes.dll")));  // a native path
   EXPECT_EQ(root.files().FreeFile(), 1) << "FileExists left a file number open";
+}
+
+// Nobody writes into the pipe: opening it to read would wait for ever.
+TEST(FileExistsTest, APipeOrADeviceIsNoFileToRead) {
+  TempRoot root;
+  root.makeDataFolder();
+  ASSERT_EQ(mkfifo(QFile::encodeName(root.native("C:\\doralune\\mes.dll")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/null", root.native("C:\\doralune\\clock")));
+  for (const char* path : {"C:\\doralune\\mes.dll", "C:\\doralune\\clock"}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(errorOf([&] { ReadStateValue(path); }), 75);
+    EXPECT_EQ(errorOf([&] { WriteStateValue(path, Variant(int16_t(1))); }), 75);
+  }
+  EXPECT_EQ(root.files().FreeFile(), 1);
 }
 
 TEST(FileExistsTest, UnreadableFileIsFalse) {

@@ -1,6 +1,9 @@
 #include "platform/runtime/filesystem.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -165,6 +168,38 @@ TEST(FileSystemOpen, AFileThatCannotBeOpenedForTheModeIsAnAccessError) {
   EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\locked", Mode::Input, 1); }), 75);
   EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\locked", Mode::Output, 1); }), 75);
   EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\locked", Mode::Binary, 1); }), 75);
+}
+
+// A pipe or a device in place of a file is a file that cannot be opened, in every mode; the
+// pipe is held open at its other end here, so that an open that would wait returns anyway.
+TEST(FileSystemOpen, APipeOrADeviceInPlaceOfAFileIsAnAccessError) {
+  TempRoot root;
+  root.makeDataFolder();
+  const QString pipe = root.native("C:\\doralune\\mes.dll");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const int otherEnd = ::open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(otherEnd, 0);
+  ASSERT_TRUE(QFile::link("/dev/null", root.native("C:\\doralune\\clock")));
+  rt::FileSystem& fs = root.files();
+  for (const char* path : {"C:\\doralune\\mes.dll", "C:\\doralune\\clock"}) {
+    SCOPED_TRACE(path);
+    for (Mode mode : {Mode::Input, Mode::Output, Mode::Binary})
+      EXPECT_EQ(errorOf([&] { fs.Open(path, mode, 1); }), 75) << int(mode);
+    EXPECT_EQ(fs.FreeFile(), 1);
+  }
+  char byte;
+  EXPECT_EQ(::read(otherEnd, &byte, 1), -1) << "nothing was written into the pipe";
+  ::close(otherEnd);
+}
+
+// With nobody at its other end, opening a pipe would wait for a writer forever.
+TEST(FileSystemOpen, APipeWithNobodyAtItsOtherEndIsRefusedAtOnce) {
+  TempRoot root;
+  root.makeDataFolder();
+  ASSERT_EQ(mkfifo(QFile::encodeName(root.native("C:\\doralune\\d")).constData(), 0600), 0);
+  rt::FileSystem& fs = root.files();
+  for (Mode mode : {Mode::Input, Mode::Output, Mode::Binary})
+    EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\d", mode, 1); }), 75) << int(mode);
 }
 
 TEST(FileSystemOpen, NumbersInUse) {

@@ -37,6 +37,23 @@ TEST(VariantCompare, TextThatIsNoNumberAgainstANumberIsATypeMismatch) {
   }
 }
 
+// What may be compared with a number without a type mismatch: a number, or a text that
+// reads as one; an empty value is no number to read.
+TEST(VariantCompare, ReadsAsNumberIsWhatComparesWithANumberWithoutAMismatch) {
+  for (const Variant& value :
+       {Variant(int16_t(1)), Variant(int32_t(-7)), Variant(2.5), Variant(true), Variant("1"),
+        Variant(" 2 "), Variant("-3.5"), Variant("1e3")}) {
+    SCOPED_TRACE(value.toText().toStdString());
+    EXPECT_TRUE(value.readsAsNumber());
+    EXPECT_EQ(errorOf([&] { return value == 1; }), 0);
+  }
+  for (const Variant& value :
+       {Variant(), Variant(""), Variant("on"), Variant("1:02:05"), Variant("3 apples")}) {
+    SCOPED_TRACE(value.toText().toStdString());
+    EXPECT_FALSE(value.readsAsNumber());
+  }
+}
+
 TEST(VariantCompare, WithATextIsExactAndCaseSensitive) {
   struct Case {
     Variant stored;

@@ -58,6 +58,7 @@ TEST_P(ClockSwitch, OffersTheButtonThatChangesTheStoredSwitch) {
 INSTANTIATE_TEST_SUITE_P(, ClockSwitch,
                          ::testing::Values(Stored{"On", number(1), false, true},
                                            Stored{"Off", number(2), true, false},
+                                           Stored{"QuotedOn", text("1"), false, true},
                                            Stored{"HandWritten", number(3), true, true},
                                            Stored{"Text", text("x"), true, true},
                                            Stored{"Unreadable", std::nullopt, true, true}),

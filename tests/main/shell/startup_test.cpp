@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
 
 #include "harness.h"
 #include "installed_folder.h"
@@ -43,6 +46,21 @@ TEST(StartUp, AMissingGameEndsTheStartAndLeavesTheIconForTheDesktop) {
   ASSERT_EQ(harness.prompter.messages(), QStringList{"The file: 'Brickola.exe' does not Exists"});
   EXPECT_TRUE(harness.exit.ended);
   EXPECT_EQ(harness.desktop.trayIcons.size(), 1u);
+}
+
+// Nobody writes into the pipe: the presence check must not wait on it.
+TEST(StartUp, APipeInPlaceOfAStateFileIsReportedAsMissing) {
+  Harness harness;
+  installDataFolder(harness.root);
+  const QString pipe = harness.root.native("C:\\doralune\\mes.dll");
+  ASSERT_TRUE(QFile::remove(pipe));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  Doralune program;
+  harness.prompter.answer(rt::MsgResult::OK);
+  program.start<Dialog3>();
+
+  ASSERT_EQ(harness.prompter.messages(), QStringList{"The file: 'mes.dll' does not Exists"});
+  EXPECT_TRUE(harness.exit.ended);
 }
 
 }  // namespace
