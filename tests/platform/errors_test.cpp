@@ -227,5 +227,36 @@ TEST(UntrappedErrors, ShowTheRuntimesMessageAndEndTheProgramWithoutUnloads) {
   }
 }
 
+class Ticking : public TestForm {
+ public:
+  explicit Ticking(TestProgram& program) : TestForm(program, "Ticking") {
+    Timer1.onTimer = [this] { ++ticks; };
+  }
+  Timer Timer1{*this, "Timer1", {.interval = 100, .enabled = true}};
+  int ticks = 0;
+};
+
+// The program is ending while the runtime's message is open: a timer that failed
+// once must not fail again behind it, and no other timer works meanwhile.
+TEST(UntrappedErrors, NoTimerFiresWhileTheMessageIsOpen) {
+  Harness harness;
+  TestProgram program;
+  Faulty& faulty = program.form<Faulty>();
+  faulty.failure = Err::InputPastEndOfFile;
+  faulty.Show();
+  Ticking& other = program.form<Ticking>();
+  other.Load();
+  faulty.Timer1.setEnabled(true);
+  harness.prompter.answer(MsgResult::OK, [&] { harness.advance(20000); });
+
+  harness.advance(100);
+
+  EXPECT_EQ(harness.prompter.messages(),
+            QStringList{"Run-time error '62':\n\nInput past end of file"});
+  EXPECT_EQ(program.log, QStringList{"tick"});
+  EXPECT_EQ(other.ticks, 1) << "its tick before the failing one";
+  EXPECT_TRUE(harness.exit.ended);
+}
+
 }  // namespace
 }  // namespace rt

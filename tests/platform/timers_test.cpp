@@ -158,5 +158,33 @@ TEST_F(Timers, TimersOfEveryWindowKeepFiringWhileAModalQuestionIsOpen) {
   }
 }
 
+// A start-up window whose load opens a box, as a check that finds a file missing does.
+class AsksAtStartUp : public TestForm {
+ public:
+  explicit AsksAtStartUp(TestProgram& program) : TestForm(program, "AsksAtStartUp") {
+    Timer1.onTimer = [this] { ++ticks; };
+  }
+  Timer Timer1{*this, "Timer1", {.interval = 100, .enabled = true}};
+  int ticks = 0;
+
+ protected:
+  void Form_Load() override {
+    this->program().form<Ticker>().Timer1.setInterval(100);
+    MsgBox("Starting");
+  }
+};
+
+TEST_F(Timers, NoTimerTicksBeforeStartUpHasEndedAndTheyRunOnAfterIt) {
+  harness.prompter.answer(MsgResult::OK, [&] { harness.advance(1000); });
+  program.start<AsksAtStartUp>();
+  AsksAtStartUp& startUp = form<AsksAtStartUp>();
+  EXPECT_EQ(startUp.ticks, 0);
+  EXPECT_EQ(ticker.ticks, 0) << "nor does a timer of a window the start-up loaded";
+
+  harness.advance(100);
+  EXPECT_EQ(startUp.ticks, 1);
+  EXPECT_EQ(ticker.ticks, 1);
+}
+
 }  // namespace
 }  // namespace rt
