@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QMap>
-
 #include "harness.h"
 #include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/schedule/form1.h"
 #include "main/shell/dialog2.h"
 #include "main/shell/dialog3.h"
+#include "main_menu_fixture.h"
 
 namespace doralune {
 namespace {
@@ -49,40 +46,26 @@ TEST(StartUp, AMissingGameEndsTheStartAndLeavesTheIconForTheDesktop) {
   EXPECT_EQ(harness.desktop.trayIcons.size(), 1u);
 }
 
-// Every file of the data folder with its bytes.
-QMap<QString, QByteArray> dataFolder(const TempRoot& root) {
-  QMap<QString, QByteArray> files;
-  QDir folder(root.native("C:\\doralune"));
-  for (const QString& name : folder.entryList(QDir::Files)) {
-    QFile file(folder.filePath(name));
-    if (file.open(QIODevice::ReadOnly)) files.insert(name, file.readAll());
-  }
-  return files;
-}
-
 // The box of a missing file stays open while the user reads it: the usage timer must
 // not count today's use from 0 over the stored counters meanwhile, nor write anything.
 TEST(StartUp, WhileAMissingFileIsReportedNoTimerRunsAndNoFileIsWritten) {
   for (const char* missing : {"age", "hours"}) {
     SCOPED_TRACE(missing);
-    Harness harness;
-    installDataFolder(harness.root);
-    const QString folder = QStringLiteral("C:\\doralune\\");
-    harness.root.put(folder + "d", "\"12-27-2026\"\r\n");
-    harness.root.put(folder + "min", "33\r\n");
-    harness.root.put(folder + "sec", "44\r\n");
-    harness.root.put(folder + "hours", "5\r\n");
-    harness.root.put(folder + "days", "2\r\n");
-    ASSERT_TRUE(QFile::remove(harness.root.native(folder + missing)));
-    const QMap<QString, QByteArray> before = dataFolder(harness.root);
-    Doralune program;
-    harness.prompter.answer(rt::MsgResult::OK, [&] { harness.advance(6000); });
-    program.start<Dialog3>();
+    MainMenuRun run;
+    run.put("d", menu::text("12-27-2026"));
+    run.put("min", menu::number(33));
+    run.put("sec", menu::number(44));
+    run.put("hours", menu::number(5));
+    run.put("days", menu::number(2));
+    run.remove(missing);
+    const QMap<QString, QByteArray> before = run.dataFiles();
+    run.harness.prompter.answer(rt::MsgResult::OK, [&] { run.harness.advance(6000); });
+    run.start();
 
-    EXPECT_EQ(harness.prompter.messages(),
+    EXPECT_EQ(run.harness.prompter.messages(),
               QStringList{QStringLiteral("The file: '%1' does not Exists").arg(missing)});
-    EXPECT_TRUE(harness.exit.ended);
-    EXPECT_EQ(dataFolder(harness.root), before) << "the same files, byte for byte";
+    EXPECT_TRUE(run.harness.exit.ended);
+    EXPECT_EQ(run.dataFiles(), before) << "the same files, byte for byte";
   }
 }
 
