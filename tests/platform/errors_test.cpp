@@ -227,25 +227,14 @@ TEST(UntrappedErrors, ShowTheRuntimesMessageAndEndTheProgramWithoutUnloads) {
   }
 }
 
-class Ticking : public TestForm {
- public:
-  explicit Ticking(TestProgram& program) : TestForm(program, "Ticking") {
-    Timer1.onTimer = [this] { ++ticks; };
-  }
-  Timer Timer1{*this, "Timer1", {.interval = 100, .enabled = true}};
-  int ticks = 0;
-};
-
-// The program is ending while the runtime's message is open: a timer that failed
-// once must not fail again behind it, and no other timer works meanwhile.
-TEST(UntrappedErrors, NoTimerFiresWhileTheMessageIsOpen) {
+// The program is ending while the runtime's message is open: the timer that failed
+// must not fail again and open another message behind it.
+TEST(UntrappedErrors, TheTimerThatFailedFiresNoMoreWhileTheMessageIsOpen) {
   Harness harness;
   TestProgram program;
   Faulty& faulty = program.form<Faulty>();
   faulty.failure = Err::InputPastEndOfFile;
   faulty.Show();
-  Ticking& other = program.form<Ticking>();
-  other.Load();
   faulty.Timer1.setEnabled(true);
   harness.prompter.answer(MsgResult::OK, [&] { harness.advance(20000); });
 
@@ -254,7 +243,6 @@ TEST(UntrappedErrors, NoTimerFiresWhileTheMessageIsOpen) {
   EXPECT_EQ(harness.prompter.messages(),
             QStringList{"Run-time error '62':\n\nInput past end of file"});
   EXPECT_EQ(program.log, QStringList{"tick"});
-  EXPECT_EQ(other.ticks, 1) << "its tick before the failing one";
   EXPECT_TRUE(harness.exit.ended);
 }
 

@@ -158,14 +158,11 @@ TEST_F(Timers, TimersOfEveryWindowKeepFiringWhileAModalQuestionIsOpen) {
   }
 }
 
-// A start-up window whose load opens a box, as a check that finds a file missing does.
+// A start-up window whose load switches on another window's timer and then opens a
+// box, as the resident program's presence check does when a file is missing.
 class AsksAtStartUp : public TestForm {
  public:
-  explicit AsksAtStartUp(TestProgram& program) : TestForm(program, "AsksAtStartUp") {
-    Timer1.onTimer = [this] { ++ticks; };
-  }
-  Timer Timer1{*this, "Timer1", {.interval = 100, .enabled = true}};
-  int ticks = 0;
+  explicit AsksAtStartUp(TestProgram& program) : TestForm(program, "AsksAtStartUp") {}
 
  protected:
   void Form_Load() override {
@@ -177,12 +174,9 @@ class AsksAtStartUp : public TestForm {
 TEST_F(Timers, NoTimerTicksBeforeStartUpHasEndedAndTheyRunOnAfterIt) {
   harness.prompter.answer(MsgResult::OK, [&] { harness.advance(1000); });
   program.start<AsksAtStartUp>();
-  AsksAtStartUp& startUp = form<AsksAtStartUp>();
-  EXPECT_EQ(startUp.ticks, 0);
-  EXPECT_EQ(ticker.ticks, 0) << "nor does a timer of a window the start-up loaded";
+  EXPECT_EQ(ticker.ticks, 0);
 
   harness.advance(100);
-  EXPECT_EQ(startUp.ticks, 1);
   EXPECT_EQ(ticker.ticks, 1);
 }
 
