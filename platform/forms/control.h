@@ -35,7 +35,7 @@ class Control {
   void touch() const;
   bool windowLoaded() const;
   Qt::LayoutDirection direction() const;
-  // A user's or a timer's event: an entry point of the dispatcher.
+  // An event from outside the program (the user, a socket): an entry point of the dispatcher.
   void fire(const Event& handler) const;
   // An event caused by code: runs inside the statement that caused it.
   static void raiseEvent(const Event& handler);

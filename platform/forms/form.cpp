@@ -22,6 +22,12 @@ namespace rt {
 
 namespace {
 
+// Qt titles a window that has no title after the program's file, and window managers
+// give it a name of their own: an empty caption shows as a blank title instead.
+QString titleOf(const QString& caption) {
+  return caption.isEmpty() ? QStringLiteral(" ") : caption;
+}
+
 int shiftState(Qt::KeyboardModifiers modifiers) {
   int shift = 0;
   if (modifiers & Qt::ShiftModifier) shift |= 1;
@@ -181,7 +187,7 @@ void Form::build() {
   window_->setFont(makeFont(design_.font));
   window_->setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
   // The title is the caption itself: the window manager shows it and finds windows by it.
-  window_->setWindowTitle(caption_);
+  window_->setWindowTitle(titleOf(caption_));
   if (!icon_.isNull()) window_->setWindowIcon(icon_);
   for (Control* control : controls_) control->build(*window_);
 }
@@ -271,7 +277,7 @@ QString Form::Caption() {
 void Form::setCaption(const QString& caption) {
   Load();
   caption_ = caption;
-  if (window_) window_->setWindowTitle(caption_);
+  if (window_) window_->setWindowTitle(titleOf(caption_));
 }
 
 bool Form::RightToLeft() {

@@ -45,14 +45,20 @@ bool Program::anyFormLoaded() const {
 }
 
 void Program::startWith(Form& startup) {
+  starting_ = true;
   dispatch([&startup] {
     startup.Load();
     if (startup.isLoaded()) startup.Show();
   });
+  starting_ = false;
+}
+
+void Program::dispatchTick(const std::function<void()>& handler) {
+  if (!starting_) dispatch(handler);
 }
 
 void Program::dispatch(const std::function<void()>& handler) {
-  if (ended_) return;
+  if (ended_ || ending_) return;
   ++depth_;
   try {
     handler();
@@ -93,6 +99,7 @@ void Program::reportUntrapped(const RuntimeError& error) {
   MessageRequest box;
   box.text = errorReport(error);
   box.icon = MsgIcon::Critical;
+  ending_ = true;
   try {
     MsgBox(box);
   } catch (...) {

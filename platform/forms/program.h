@@ -57,6 +57,9 @@ class Program {
   // Runs the handler of one user or timer event. A runtime error that no
   // handler trapped is reported in the runtime's message and ends the program.
   void dispatch(const std::function<void()>& handler);
+  // Runs a timer's tick. No tick runs before start-up has ended: a box that the
+  // start-up opens must not let the timers of the windows it loaded work already.
+  void dispatchTick(const std::function<void()>& handler);
 
   // End: the program stops at once.
   [[noreturn]] void End(int exitCode = 0);
@@ -74,6 +77,9 @@ class Program {
   std::unordered_map<std::type_index, std::unique_ptr<Form>> forms_;
   std::vector<Form*> order_;
   int depth_ = 0;
+  bool starting_ = false;
+  // The untrapped error's message is open: the program is ending and runs no handler.
+  bool ending_ = false;
   bool ended_ = false;
   int exitCode_ = 0;
   Program* previous_;

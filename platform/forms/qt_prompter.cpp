@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QWindow>
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
@@ -35,13 +36,21 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A box stands over the active window without being its child: a window unloaded while
+// the box is open (by a timer of its own or of another window) must not take it along.
+void standOverActiveWindow(QDialog& box) {
+  QWidget* under = QApplication::activeWindow();
+  if (!under || !under->windowHandle()) return;
+  box.winId();
+  box.windowHandle()->setTransientParent(under->windowHandle());
+}
+
 }  // namespace
 
 MsgResult QtPrompter::message(const MessageRequest& request) {
   Qt::LayoutDirection direction = request.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
   QMessageBox box(iconOf(request.icon), directed(request.title, direction),
-                  directed(request.text, direction), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  directed(request.text, direction));
   box.setLayoutDirection(direction);
   box.setTextFormat(Qt::PlainText);
   if (request.systemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -56,6 +65,7 @@ MsgResult QtPrompter::message(const MessageRequest& request) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       break;
   }
+  standOverActiveWindow(box);
   switch (box.exec()) {
     case QMessageBox::Cancel:
       return MsgResult::Cancel;
@@ -69,12 +79,13 @@ MsgResult QtPrompter::message(const MessageRequest& request) {
 }
 
 std::optional<QString> QtPrompter::input(const InputRequest& request) {
-  bool ok = false;
-  QString text = QInputDialog::getText(QApplication::activeWindow(), request.title,
-                                       directed(request.prompt, Qt::LeftToRight), QLineEdit::Normal,
-                                       request.defaultText, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog box;
+  box.setWindowTitle(request.title);
+  box.setLabelText(directed(request.prompt, Qt::LeftToRight));
+  box.setTextValue(request.defaultText);
+  standOverActiveWindow(box);
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return box.textValue();
 }
 
 std::optional<QString> QtPrompter::openFile(const FileRequest& request) {

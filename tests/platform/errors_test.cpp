@@ -227,5 +227,24 @@ TEST(UntrappedErrors, ShowTheRuntimesMessageAndEndTheProgramWithoutUnloads) {
   }
 }
 
+// The program is ending while the runtime's message is open: the timer that failed
+// must not fail again and open another message behind it.
+TEST(UntrappedErrors, TheTimerThatFailedFiresNoMoreWhileTheMessageIsOpen) {
+  Harness harness;
+  TestProgram program;
+  Faulty& faulty = program.form<Faulty>();
+  faulty.failure = Err::InputPastEndOfFile;
+  faulty.Show();
+  faulty.Timer1.setEnabled(true);
+  harness.prompter.answer(MsgResult::OK, [&] { harness.advance(20000); });
+
+  harness.advance(100);
+
+  EXPECT_EQ(harness.prompter.messages(),
+            QStringList{"Run-time error '62':\n\nInput past end of file"});
+  EXPECT_EQ(program.log, QStringList{"tick"});
+  EXPECT_TRUE(harness.exit.ended);
+}
+
 }  // namespace
 }  // namespace rt

@@ -267,5 +267,22 @@ TEST_F(FormLifecycle, TheStartUpWindowIsLoadedThenShown) {
   EXPECT_FALSE(ended());
 }
 
+// Without a title of its own a window would show the program's file name or the
+// window manager's own name for it; an empty caption shows nothing.
+TEST_F(FormLifecycle, AnEmptyCaptionShowsABlankTitle) {
+  Other& untitled = form<Other>();
+  untitled.Show();
+  const auto blank = [&] {
+    const QString title = untitled.window()->windowTitle();
+    return !title.isEmpty() && title.trimmed().isEmpty();
+  };
+  EXPECT_TRUE(blank()) << "by design";
+  untitled.setCaption("Named");
+  EXPECT_EQ(untitled.window()->windowTitle(), "Named");
+  untitled.setCaption("");
+  EXPECT_TRUE(blank()) << "set from code";
+  EXPECT_EQ(untitled.Caption(), "");
+}
+
 }  // namespace
 }  // namespace rt

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
 #include "platform/forms/text_direction.h"
+#include "tests/platform/forms_fixture.h"
 
 namespace rt {
 namespace {
@@ -69,6 +71,55 @@ TEST(QtPrompter, AnInputBoxGivesTheTypedTextOrNothingWhenCancelled) {
   EXPECT_EQ(prompter.input({"Name?", "Title", "default"}), std::optional<QString>("typed"));
   whenOpen<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(prompter.input({"Name?", "Title", "default"}), std::nullopt);
+}
+
+class Under : public TestForm {
+ public:
+  explicit Under(TestProgram& program) : TestForm(program, "Under") {}
+};
+
+class QtPrompterOverWindows : public FormsTest {};
+
+// The window under a box may unload while the box is open, by a timer of its own or
+// of another window: the box stays open and its answer still comes back.
+TEST_F(QtPrompterOverWindows, ABoxOutlivesTheUnloadOfTheWindowUnderIt) {
+  struct Case {
+    const char* what;
+    std::function<bool(QtPrompter&)> ask;
+    std::function<void(QDialog&)> answer;
+  } cases[] = {
+      {"message box",
+       [](QtPrompter& p) {
+         return p.message({"Go on?", "Title", MsgButtons::YesNo}) == MsgResult::Yes;
+       },
+       [](QDialog& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); }},
+      {"input box",
+       [](QtPrompter& p) {
+         return p.input({"Name?", "Title", ""}) == std::optional<QString>("Dana");
+       },
+       [](QDialog& box) {
+         static_cast<QInputDialog&>(box).setTextValue("Dana");
+         box.accept();
+       }},
+  };
+  QtPrompter prompter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Under& under = form<Under>();
+    under.Show();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), under.window());
+    QTimer::singleShot(0, [&] {
+      QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_FALSE(box.isNull()) << "no box is open";
+      under.Unload();
+      deleteUnloaded();
+      ASSERT_FALSE(box.isNull()) << "the box went with its window";
+      EXPECT_TRUE(box->isVisible());
+      c.answer(*box);
+    });
+    EXPECT_TRUE(c.ask(prompter));
+  }
 }
 
 }  // namespace

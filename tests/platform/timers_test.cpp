@@ -158,5 +158,27 @@ TEST_F(Timers, TimersOfEveryWindowKeepFiringWhileAModalQuestionIsOpen) {
   }
 }
 
+// A start-up window whose load switches on another window's timer and then opens a
+// box, as the resident program's presence check does when a file is missing.
+class AsksAtStartUp : public TestForm {
+ public:
+  explicit AsksAtStartUp(TestProgram& program) : TestForm(program, "AsksAtStartUp") {}
+
+ protected:
+  void Form_Load() override {
+    this->program().form<Ticker>().Timer1.setInterval(100);
+    MsgBox("Starting");
+  }
+};
+
+TEST_F(Timers, NoTimerTicksBeforeStartUpHasEndedAndTheyRunOnAfterIt) {
+  harness.prompter.answer(MsgResult::OK, [&] { harness.advance(1000); });
+  program.start<AsksAtStartUp>();
+  EXPECT_EQ(ticker.ticks, 0);
+
+  harness.advance(100);
+  EXPECT_EQ(ticker.ticks, 1);
+}
+
 }  // namespace
 }  // namespace rt

@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QInputDialog>
+#include <QPointer>
+#include <QTimer>
 #include <optional>
 
 #include "main/shell/dialog2.h"
@@ -5,6 +9,7 @@
 #include "main/shell/dialog6.h"
 #include "main/shell/dialog7.h"
 #include "main_menu_fixture.h"
+#include "platform/forms/qt_prompter.h"
 
 namespace doralune {
 namespace {
@@ -173,6 +178,40 @@ TEST_F(FirstRun, TheBarFinishingUnderAQuestionKeepsTheAnswerAndAsksNoMore) {
   harness.advance(10000);
   EXPECT_FALSE(check().isLoaded());
   EXPECT_FALSE(harness.exit.ended);
+}
+
+// The same with the real boxes: the box must not go with the check window under it.
+TEST_F(FirstRun, AnAnswerGivenAfterTheCheckWindowClosedUnderItsRealBoxReachesTheConfirmation) {
+  rt::QtPrompter boxes;
+  rt::Services withBoxes = rt::services();
+  withBoxes.prompter = &boxes;
+  rt::ScopedServices installed(withBoxes);
+  startToWelcome();
+  registerWith("Dana", "Levi", "30", "");
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), check().window()) << "as on a desktop, 2 s later";
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    QPointer<QInputDialog> box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_FALSE(box.isNull()) << "the e-mail question is not open";
+    EXPECT_EQ(rt::undirected(box->labelText()), "כתוב את דואר האלקטרוני שלך");
+    harness.advance(1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(check().isLoaded());
+    ASSERT_FALSE(box.isNull()) << "the question went with the check window";
+    box->setTextValue("dana@example.org");
+    box->accept();
+    answered = true;
+  });
+  harness.advance(2000 + kSystemTickMs);
+
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(program.module1.UserEmail, "dana@example.org");
+  ASSERT_TRUE(isShown<Dialog6>());
+  EXPECT_EQ(confirmed(), (QStringList{"Dana", "Levi", "30", "dana@example.org"}));
+  confirmation().Command1.click();
+  EXPECT_EQ(bytes("email"), text("dana@example.org"));
+  EXPECT_EQ(bytes("f"), "2\r\n");
 }
 
 // An unreadable detail file shows what the user gave, never a placeholder that

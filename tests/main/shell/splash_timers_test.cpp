@@ -171,6 +171,20 @@ TEST_F(SplashTest, ASecondLoadFailingLaterKeepsWhatItReadBeforeTheFailure) {
   EXPECT_TRUE(splashTimersOff());
 }
 
+// A full disk can leave f empty: the splash's read of it fails untrapped, the
+// runtime's message opens once and its OK ends the program; the timer that failed
+// does not open another message every 1.3 s behind the first.
+TEST_F(SplashTest, AnEmptyDetailsSwitchEndsTheProgramWithOneMessage) {
+  put("f", "");
+  harness.prompter.answer(rt::MsgResult::OK, [&] { harness.advance(20000); });
+  start();
+  harness.advance(1300 + kSystemTickMs);
+
+  EXPECT_EQ(harness.prompter.messages(),
+            QStringList{"Run-time error '62':\n\nInput past end of file"});
+  EXPECT_TRUE(harness.exit.ended);
+}
+
 }  // namespace
 
 }  // namespace doralune

@@ -9,6 +9,7 @@
 #include "main/schedule/form1.h"
 #include "main/shell/dialog2.h"
 #include "main/shell/dialog3.h"
+#include "main_menu_fixture.h"
 
 namespace doralune {
 namespace {
@@ -61,6 +62,29 @@ TEST(StartUp, APipeInPlaceOfAStateFileIsReportedAsMissing) {
 
   ASSERT_EQ(harness.prompter.messages(), QStringList{"The file: 'mes.dll' does not Exists"});
   EXPECT_TRUE(harness.exit.ended);
+}
+
+// The box of a missing file stays open while the user reads it: the usage timer must
+// not count today's use from 0 over the stored counters meanwhile, nor write anything.
+TEST(StartUp, WhileAMissingFileIsReportedNoTimerRunsAndNoFileIsWritten) {
+  for (const char* missing : {"age", "hours"}) {
+    SCOPED_TRACE(missing);
+    MainMenuRun run;
+    run.put("d", menu::text("12-27-2026"));
+    run.put("min", menu::number(33));
+    run.put("sec", menu::number(44));
+    run.put("hours", menu::number(5));
+    run.put("days", menu::number(2));
+    run.remove(missing);
+    const QMap<QString, QByteArray> before = run.dataFiles();
+    run.harness.prompter.answer(rt::MsgResult::OK, [&] { run.harness.advance(6000); });
+    run.start();
+
+    EXPECT_EQ(run.harness.prompter.messages(),
+              QStringList{QStringLiteral("The file: '%1' does not Exists").arg(missing)});
+    EXPECT_TRUE(run.harness.exit.ended);
+    EXPECT_EQ(run.dataFiles(), before) << "the same files, byte for byte";
+  }
 }
 
 }  // namespace
