@@ -60,9 +60,11 @@ class ServerTest : public EngineTest {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
   }
-  qint64 received() { return window().NextPosition - 1; }
+  qint64 received() { return window().transfer().NextPosition - 1; }
   void waitForCompletion() {
-    waitUntil([&] { return window().TotalSize > 0 && received() >= window().TotalSize; });
+    waitUntil([&] {
+      return window().transfer().TotalSize > 0 && received() >= window().transfer().TotalSize;
+    });
     tick();
     EXPECT_EQ(window().lblStatus.Caption(), "Download Completed");
   }
