@@ -179,6 +179,12 @@ void main::tell(const Transfer::Notice& notice) {
     case Kind::CannotConnect:
       fail("לא ניתן להתחבר לשרת " + m_.HostName);
       return;
+    case Kind::ClosedBeforeAnswer:
+      fail("השרת סגר את החיבור לפני שענה.");
+      return;
+    case Kind::CutShort:
+      fail("ההורדה נקטעה לפני סופה.\nהתקבלו " + FormatSize(notice.received) + ".");
+      return;
   }
 }
 

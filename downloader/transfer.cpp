@@ -1,5 +1,7 @@
 #include "downloader/transfer.h"
 
+#include <algorithm>
+
 #include "downloader/http_request.h"
 #include "downloader/transfer_figures.h"
 #include "downloader/url_parts.h"
@@ -29,6 +31,7 @@ void Transfer::StartUpdate(const QString& url) {
 void Transfer::OpenConnection() {
   reader_ =
       ResponseReader(m_.ResumeRequested ? std::optional<qint64>(m_.ResumeOffset) : std::nullopt);
+  connected_ = false;
   headerTaken_ = false;
   HeaderText.clear();
   TotalSize = 0;
@@ -58,6 +61,7 @@ void Transfer::Pause() {
 }
 
 void Transfer::connected() {
+  connected_ = true;
   RequestBuilder request{.fullUrl = m_.FullUrl,
                          .hostName = m_.HostName,
                          .remoteFileName = m_.RemoteFileName,
@@ -103,10 +107,15 @@ Transfer::Notice Transfer::dataArrived(const QByteArray& chunk) {
   }
   DataBuffer = step.body;
   if (!headerTaken_) takeHeader();
+  // Bytes past the length the answer declared are not the file's.
+  const bool pastTheEnd =
+      TotalSize > 0 && DataBuffer.size() > std::max<qint64>(0, TotalSize - received());
+  if (pastTheEnd) DataBuffer.truncate(std::max<qint64>(0, TotalSize - received()));
   if (!writeChunk(DataBuffer)) return end(Notice::Kind::WriteFailed);
   const qint64 ofThisConnection = received() - (m_.ResumeRequested ? m_.ResumeOffset : 0);
   if (const auto speed = transferSpeed(rt::TimerSeconds() - StartTime, ofThisConnection))
     Speed = *speed;
+  if (pastTheEnd) CloseSocket();
   return {};
 }
 
@@ -144,15 +153,26 @@ bool Transfer::writeChunk(const QByteArray& bytes) {
 }
 
 Transfer::Notice Transfer::peerClosed() {
-  if (!headerTaken_) return end(Notice::Kind::CannotConnect);
-  // Without a length the server's close ends the body.
-  if (TotalSize == 0) TotalSize = received();
-  return {};
+  return connectionEnded(true);
 }
 
 Transfer::Notice Transfer::failed() {
-  if (!headerTaken_) return end(Notice::Kind::CannotConnect);
-  return {};
+  return connectionEnded(false);
+}
+
+// Without a length only the server's orderly close ends the body; a broken connection
+// leaves it unfinished.
+Transfer::Notice Transfer::connectionEnded(bool orderly) {
+  if (!connected_) return end(Notice::Kind::CannotConnect);
+  if (!headerTaken_) return end(Notice::Kind::ClosedBeforeAnswer);
+  if (TotalSize == 0 && orderly) {
+    TotalSize = received();
+    return {};
+  }
+  if (TotalSize > 0 && received() >= TotalSize) return {};
+  const qint64 inTheFile = received();
+  Reset();
+  return {.kind = Notice::Kind::CutShort, .received = inTheFile};
 }
 
 }  // namespace downloader

@@ -34,10 +34,13 @@ class Transfer {
       Unexpected,     // any other status, named in `statusLine`
       Malformed,
       WriteFailed,
-      CannotConnect,
+      CannotConnect,       // no connection was made
+      ClosedBeforeAnswer,  // the connection ended before the answer's header was whole
+      CutShort,            // the body ended before its length; `received` bytes are in the file
     };
     Kind kind = Kind::None;
     QString statusLine;
+    qint64 received = 0;
   };
 
   // The program-wide state in `m` names the URL, the target and the resume request.
@@ -75,10 +78,12 @@ class Transfer {
   void takeHeader();
   bool writeChunk(const QByteArray& bytes);
   Notice end(Notice::Kind kind);
+  Notice connectionEnded(bool orderly);
 
   Ummmmm& m_;
   TransferLink& link_;
   ResponseReader reader_;
+  bool connected_ = false;
   bool headerTaken_ = false;
 };
 

@@ -90,27 +90,35 @@ TEST_F(EngineTest, NotFoundRetriesOnceInTheRelativeForm) {
 TEST_F(EngineTest, FailuresAreReportedAndEndTheDownload) {
   const struct {
     const char* name;
+    bool accepted;
     std::function<void(ScriptedSockets::Peer&)> act;
     QString message;
   } cases[] = {
-      {"403", [](auto& p) { p.deliver("HTTP/1.1 403 Forbidden\r\n\r\n<html>"); },
+      {"403", true, [](auto& p) { p.deliver("HTTP/1.1 403 Forbidden\r\n\r\n<html>"); },
        "השרת השיב: HTTP/1.1 403 Forbidden"},
-      {"500", [](auto& p) { p.deliver("HTTP/1.1 500 Internal Server Error\r\n\r\n"); },
+      {"500", true, [](auto& p) { p.deliver("HTTP/1.1 500 Internal Server Error\r\n\r\n"); },
        "השרת השיב: HTTP/1.1 500 Internal Server Error"},
-      {"301", [](auto& p) { p.deliver("HTTP/1.1 301 Moved Permanently\r\nLocation: /\r\n\r\n"); },
+      {"301", true,
+       [](auto& p) { p.deliver("HTTP/1.1 301 Moved Permanently\r\nLocation: /\r\n\r\n"); },
        "השרת השיב: HTTP/1.1 301 Moved Permanently"},
-      {"garbage", [](auto& p) { p.deliver("<html>hello</html>\r\n\r\n"); },
+      {"garbage", true, [](auto& p) { p.deliver("<html>hello</html>\r\n\r\n"); },
        "תשובת השרת אינה תקינה."},
-      {"refused", [](auto& p) { p.fail(); }, "לא ניתן להתחבר לשרת H"},
-      {"closed before header", [](auto& p) { p.deliver("HTTP/1.0 200"), p.close(); },
-       "לא ניתן להתחבר לשרת H"},
+      {"two lengths", true,
+       [](auto& p) {
+         p.deliver("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 5\r\n\r\nnew");
+       },
+       "תשובת השרת אינה תקינה."},
+      {"refused", false, [](auto& p) { p.fail(); }, "לא ניתן להתחבר לשרת H"},
+      {"closed before header", true, [](auto& p) { p.deliver("HTTP/1.0 200"), p.close(); },
+       "השרת סגר את החיבור לפני שענה."},
+      {"broken before header", true, [](auto& p) { p.fail(); }, "השרת סגר את החיבור לפני שענה."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     harness.root.put("C:\\file.zip", "old");
     download(kUrl);
     program.form<frmExist>().Command1.click();
-    acceptRequest();
+    if (c.accepted) acceptRequest();
     ScriptedSockets::Peer& failing = peer();
     harness.prompter.answer(rt::MsgResult::OK, [&] { failing.deliver(okHeader(3) + "new"); });
     c.act(failing);
@@ -120,6 +128,71 @@ TEST_F(EngineTest, FailuresAreReportedAndEndTheDownload) {
     EXPECT_FALSE(harness.root.exists("C:\\file.zip"));
     EXPECT_EQ(window().Winsock.State(), 0);
     harness.prompter = ScriptedPrompter();
+  }
+}
+
+// The part stays for Continue; the clock stops with the transfer.
+TEST_F(EngineTest, ABodyCutShortIsReportedAndItsPartStays) {
+  const struct {
+    const char* name;
+    int sent;
+    std::function<void(ScriptedSockets::Peer&)> cut;
+    QString message;
+  } cases[] = {
+      {"closed", 2000, [](auto& p) { p.close(); }, "ההורדה נקטעה לפני סופה.\nהתקבלו 1.95 KB."},
+      {"reset", 500, [](auto& p) { p.fail(); }, "ההורדה נקטעה לפני סופה.\nהתקבלו 500 Bytes."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = QString("C:\\%1.zip").arg(c.name);
+    download(kUrl, path);
+    acceptRequest();
+    peer().deliver(okHeader(4000) + QByteArray(c.sent, 'x'));
+    tick();
+    harness.prompter.answer(rt::MsgResult::OK);
+    c.cut(peer());
+    ASSERT_EQ(harness.prompter.shown().size(), 1u);
+    EXPECT_EQ(harness.prompter.shown()[0].text, c.message);
+    EXPECT_EQ(harness.prompter.shown()[0].title, "ההורדה נכשלה");
+    EXPECT_EQ(harness.prompter.shown()[0].icon, rt::MsgIcon::Critical);
+    EXPECT_EQ(harness.root.bytes(path), QByteArray(c.sent, 'x'));
+    EXPECT_EQ(window().Winsock.State(), 0);
+    const QString elapsed = window().lblElapsed.Caption();
+    harness.advance(3000);
+    EXPECT_EQ(window().lblElapsed.Caption(), elapsed);
+
+    download(kUrl, path);
+    program.form<frmExist>().Command2.click();
+    EXPECT_TRUE(acceptRequest().contains(QString("\r\nRange: bytes=%1-\r\n").arg(c.sent).toUtf8()));
+    peer().deliver(partialHeader(c.sent, 4000 - c.sent) + QByteArray(4000 - c.sent, 'y'));
+    tick();
+    EXPECT_EQ(window().lblStatus.Caption(), "Download Completed");
+    EXPECT_EQ(harness.root.bytes(path), QByteArray(c.sent, 'x') + QByteArray(4000 - c.sent, 'y'));
+    harness.prompter = ScriptedPrompter();
+  }
+}
+
+TEST_F(EngineTest, ABodyLongerThanItsLengthIsWrittenToItsLength) {
+  const struct {
+    const char* name;
+    std::vector<QByteArray> chunks;
+  } cases[] = {
+      {"one chunk", {okHeader(500) + QByteArray(2000, 'x')}},
+      {"a later chunk", {okHeader(500) + QByteArray(400, 'x'), QByteArray(1600, 'x')}},
+      {"after the last byte", {okHeader(500) + QByteArray(500, 'x'), QByteArray(10, 'z')}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = QString("C:\\%1.bin").arg(c.name);
+    download(kUrl, path);
+    acceptRequest();
+    ScriptedSockets::Peer& talkative = peer();
+    for (const QByteArray& chunk : c.chunks) talkative.deliver(chunk);
+    EXPECT_EQ(harness.root.bytes(path), QByteArray(500, 'x'));
+    EXPECT_TRUE(talkative.aborted);
+    tick();
+    EXPECT_EQ(window().lblStatus.Caption(), "Download Completed");
+    EXPECT_TRUE(harness.prompter.shown().empty());
   }
 }
 

@@ -21,18 +21,26 @@ class TransferTest : public ::testing::Test {
   Transfer& transfer() { return link.transfer; }
   ScriptedSockets::Peer& peer() { return harness.sockets.last(); }
 
-  // Opens a connection for `url` into `path`; the peer takes it and the request is sent.
-  QByteArray start(const QString& url = kUrl, const QString& path = kTarget) {
+  // Opens a connection for `url` into `path`, as the save-to window does.
+  void open(const QString& url = kUrl, const QString& path = kTarget) {
     m.SavePath = path;
     transfer().StartUpdate(url);
     transfer().OpenConnection();
-    return acceptRequest();
   }
-  // As Continue does: the rest of the file at `path`, from its length.
-  QByteArray resume(const QString& path = kTarget) {
+  // As Continue does: asks for the rest of the file at `path`, from its length.
+  void openResume(const QString& path = kTarget) {
     m.ResumeRequested = true;
     m.ResumeOffset = harness.root.bytes(path).size();
-    return start(kUrl, path);
+    open(kUrl, path);
+  }
+  // Opens, and the peer takes the connection: the request is sent.
+  QByteArray start(const QString& url = kUrl, const QString& path = kTarget) {
+    open(url, path);
+    return acceptRequest();
+  }
+  QByteArray resume(const QString& path = kTarget) {
+    openResume(path);
+    return acceptRequest();
   }
   QByteArray acceptRequest() {
     peer().accept();
@@ -129,31 +137,51 @@ TEST_F(TransferTest, NotFoundTwiceEndsAndTheNextDownloadAsksTheFirstForm) {
 
 // Each ends the transfer at once: nothing of it reaches the file, later bytes included.
 TEST_F(TransferTest, EndingsAreNoticedAndWriteNothing) {
+  enum class Start { Refused, Accepted, Resumed };
   const struct {
     const char* name;
-    bool resumed;
+    Start start;
     std::function<void(ScriptedSockets::Peer&)> act;
     Kind kind;
     QString statusLine;
   } cases[] = {
-      {"403", false, [](auto& p) { p.deliver("HTTP/1.1 403 Forbidden\r\n\r\n<html>"); },
+      {"403", Start::Accepted, [](auto& p) { p.deliver("HTTP/1.1 403 Forbidden\r\n\r\n<html>"); },
        Kind::Unexpected, "HTTP/1.1 403 Forbidden"},
-      {"301", false,
+      {"301", Start::Accepted,
        [](auto& p) { p.deliver("HTTP/1.1 301 Moved Permanently\r\nLocation: /\r\n\r\n"); },
        Kind::Unexpected, "HTTP/1.1 301 Moved Permanently"},
-      {"garbage", false, [](auto& p) { p.deliver("<html>hello</html>\r\n\r\n"); }, Kind::Malformed},
-      {"resume answered whole", true, [](auto& p) { p.deliver(okHeader(5) + "whole"); },
+      {"garbage", Start::Accepted, [](auto& p) { p.deliver("<html>hello</html>\r\n\r\n"); },
+       Kind::Malformed},
+      {"two lengths", Start::Accepted,
+       [](auto& p) {
+         p.deliver("HTTP/1.0 200 OK\r\nContent-Length: 3\r\ncontent-length: 30\r\n\r\nnew");
+       },
+       Kind::Malformed},
+      {"two lengths to a range", Start::Resumed,
+       [](auto& p) {
+         p.deliver(partialHeader(3, 3).replace("\r\n\r\n", "\r\nContent-Length: 4\r\n\r\n") +
+                   "new");
+       },
+       Kind::Malformed},
+      {"resume answered whole", Start::Resumed, [](auto& p) { p.deliver(okHeader(5) + "whole"); },
        Kind::ResumeRefused},
-      {"refused", false, [](auto& p) { p.fail(); }, Kind::CannotConnect},
+      {"refused", Start::Refused, [](auto& p) { p.fail(); }, Kind::CannotConnect},
+      {"closed before the header", Start::Accepted,
+       [](auto& p) { p.deliver("HTTP/1.0 200 OK\r\nContent-Le"), p.close(); },
+       Kind::ClosedBeforeAnswer},
+      {"broken before the header", Start::Accepted, [](auto& p) { p.fail(); },
+       Kind::ClosedBeforeAnswer},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     harness.root.put(kTarget, "old");
     link.notices.clear();
-    if (c.resumed) {
+    if (c.start == Start::Resumed) {
       resume();
-    } else {
+    } else if (c.start == Start::Accepted) {
       start();
+    } else {
+      open();
     }
     ScriptedSockets::Peer& ending = peer();
     c.act(ending);
@@ -164,6 +192,92 @@ TEST_F(TransferTest, EndingsAreNoticedAndWriteNothing) {
     EXPECT_TRUE(ending.aborted);
     EXPECT_EQ(harness.root.bytes(kTarget), "old");
     expectIdle();
+  }
+}
+
+// The part stays in the file for a resume; the transfer is idle.
+TEST_F(TransferTest, ABodyCutShortEndsTheTransferAndKeepsItsPart) {
+  const struct {
+    const char* name;
+    bool resumed;
+    QByteArray answer;
+    bool orderly;
+    qint64 received;
+  } cases[] = {
+      {"closed", false, okHeader(4000) + QByteArray(2000, 'x'), true, 2000},
+      {"reset", false, okHeader(4000) + QByteArray(500, 'x'), false, 500},
+      {"resumed, closed", true, partialHeader(3, 4000) + QByteArray(1000, 'x'), true, 1003},
+      {"no length, reset", false, "HTTP/1.0 200 OK\r\n\r\n" + QByteArray(700, 'x'), false, 700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness.root.put(kTarget, "old");
+    link.notices.clear();
+    if (c.resumed) {
+      resume();
+    } else {
+      start();
+    }
+    ScriptedSockets::Peer& cut = peer();
+    cut.deliver(c.answer);
+    if (c.orderly) {
+      cut.close();
+    } else {
+      cut.fail();
+    }
+    ASSERT_EQ(kinds(), std::vector<Kind>{Kind::CutShort});
+    EXPECT_EQ(link.notices[0].received, c.received);
+    EXPECT_EQ(harness.root.bytes(kTarget).size(), c.received);
+    expectIdle();
+  }
+}
+
+TEST_F(TransferTest, AClosedConnectionAfterTheWholeBodyIsNoFailure) {
+  for (bool orderly : {true, false}) {
+    SCOPED_TRACE(orderly ? "closed" : "reset");
+    link.notices.clear();
+    start();
+    peer().deliver(okHeader(3) + "abc");
+    if (orderly) {
+      peer().close();
+    } else {
+      peer().fail();
+    }
+    EXPECT_TRUE(link.notices.empty());
+    EXPECT_EQ(transfer().received(), 3);
+    EXPECT_EQ(transfer().TotalSize, 3);
+    transfer().Reset();
+  }
+}
+
+// Exactly the declared length is written, and the connection then closed.
+TEST_F(TransferTest, BytesPastTheDeclaredLengthAreNotWritten) {
+  const struct {
+    const char* name;
+    bool resumed;
+    std::vector<QByteArray> chunks;
+    QByteArray file;
+  } cases[] = {
+      {"in the header's chunk", false, {okHeader(5) + "12345678"}, "12345"},
+      {"in a later chunk", false, {okHeader(5) + "123", "45678", "9"}, "12345"},
+      {"after the last byte", false, {okHeader(5) + "12345", "6"}, "12345"},
+      {"to a range", true, {partialHeader(3, 2) + "4567"}, "old45"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness.root.put(kTarget, "old");
+    if (c.resumed) {
+      resume();
+    } else {
+      start();
+    }
+    ScriptedSockets::Peer& talkative = peer();
+    for (const QByteArray& chunk : c.chunks) talkative.deliver(chunk);
+    EXPECT_EQ(harness.root.bytes(kTarget), c.file);
+    EXPECT_TRUE(talkative.aborted);
+    EXPECT_EQ(transfer().received(), transfer().TotalSize);
+    EXPECT_TRUE(link.notices.empty());
+    transfer().Reset();
   }
 }
 
