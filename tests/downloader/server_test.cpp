@@ -167,7 +167,7 @@ TEST_F(ServerTest, ABodyCutShortByARealServerIsReported) {
   harness.prompter.answer(rt::MsgResult::OK);
   download("http://127.0.0.9/short.cgi");
   waitUntil([&] { return harness.prompter.unusedAnswers() == 0; });
-  EXPECT_EQ(harness.prompter.messages(), QStringList{"ההורדה נקטעה לפני סופה.\nהתקבלו 1.95 KB."});
+  ASSERT_EQ(harness.prompter.messages(), QStringList{"ההורדה נקטעה לפני סופה.\nהתקבלו 1.95 KB."});
   EXPECT_EQ(harness.prompter.shown()[0].title, "ההורדה נכשלה");
   EXPECT_EQ(harness.root.bytes("C:\\short.cgi"), QByteArray(2000, '\0'));
   EXPECT_EQ(window().Winsock.State(), 0);
