@@ -108,9 +108,9 @@ Transfer::Notice Transfer::dataArrived(const QByteArray& chunk) {
   DataBuffer = step.body;
   if (!headerTaken_) takeHeader();
   // Bytes past the length the answer declared are not the file's.
-  const bool pastTheEnd =
-      TotalSize > 0 && DataBuffer.size() > std::max<qint64>(0, TotalSize - received());
-  if (pastTheEnd) DataBuffer.truncate(std::max<qint64>(0, TotalSize - received()));
+  const qint64 room = std::max<qint64>(0, TotalSize - received());
+  const bool pastTheEnd = TotalSize > 0 && DataBuffer.size() > room;
+  if (pastTheEnd) DataBuffer.truncate(room);
   if (!writeChunk(DataBuffer)) return end(Notice::Kind::WriteFailed);
   const qint64 ofThisConnection = received() - (m_.ResumeRequested ? m_.ResumeOffset : 0);
   if (const auto speed = transferSpeed(rt::TimerSeconds() - StartTime, ofThisConnection))
