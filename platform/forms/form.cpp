@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/control.h"
@@ -216,6 +217,17 @@ void Form::Show() {
     shown_ = true;
     Form_Shown();
   }
+}
+
+void Form::Show(Form& owner) {
+  Load();
+  QWidget* ownerWindow = owner.window();
+  if (window_ && ownerWindow) {
+    window_->winId();
+    ownerWindow->winId();
+    window_->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+  }
+  Show();
 }
 
 void Form::focusFirstControl() {

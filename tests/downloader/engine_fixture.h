@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "answers.h"
 #include "downloader/downloader_program.h"
 #include "downloader/frm_exist.h"
 #include "downloader/frm_save.h"
@@ -10,17 +11,6 @@
 #include "installed_folder.h"
 
 namespace downloader {
-
-inline QByteArray okHeader(qint64 length) {
-  return "HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nContent-Length: " +
-         QByteArray::number(length) + "\r\n\r\n";
-}
-
-inline QByteArray partialHeader(qint64 from, qint64 length) {
-  return "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + QByteArray::number(from) + "-" +
-         QByteArray::number(from + length - 1) + "/" + QByteArray::number(from + length) +
-         "\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
-}
 
 // The downloader started on an installed data folder, with a scripted peer for every
 // connection it opens.

@@ -60,9 +60,11 @@ class ServerTest : public EngineTest {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
   }
-  qint64 received() { return window().NextPosition - 1; }
+  qint64 received() { return window().transfer().NextPosition - 1; }
   void waitForCompletion() {
-    waitUntil([&] { return window().TotalSize > 0 && received() >= window().TotalSize; });
+    waitUntil([&] {
+      return window().transfer().TotalSize > 0 && received() >= window().transfer().TotalSize;
+    });
     tick();
     EXPECT_EQ(window().lblStatus.Caption(), "Download Completed");
   }
@@ -151,6 +153,24 @@ TEST_F(ServerTest, NotFoundTwiceTriesBothForms) {
             (QStringList{"GET http://127.0.0.6/missing/file.zip HTTP/1.0|-|404",
                          "GET /file.zip HTTP/1.0|-|404"}));
   EXPECT_FALSE(harness.root.exists("C:\\file.zip"));
+}
+
+TEST_F(ServerTest, ABodyCutShortByARealServerIsReported) {
+  ASSERT_TRUE(server.start({.kind = LocalWebServer::Kind::Lighttpd,
+                            .address = "127.0.0.9",
+                            .documentRoot = documents.path(),
+                            .cgiScripts = true}))
+      << server.error().toStdString();
+  publish("short.cgi",
+          "printf 'Content-Type: application/octet-stream\\r\\nContent-Length: 4000\\r\\n\\r\\n'\n"
+          "head -c 2000 /dev/zero\n");
+  harness.prompter.answer(rt::MsgResult::OK);
+  download("http://127.0.0.9/short.cgi");
+  waitUntil([&] { return harness.prompter.unusedAnswers() == 0; });
+  ASSERT_EQ(harness.prompter.messages(), QStringList{"ההורדה נקטעה לפני סופה.\nהתקבלו 1.95 KB."});
+  EXPECT_EQ(harness.prompter.shown()[0].title, "ההורדה נכשלה");
+  EXPECT_EQ(harness.root.bytes("C:\\short.cgi"), QByteArray(2000, '\0'));
+  EXPECT_EQ(window().Winsock.State(), 0);
 }
 
 TEST_F(ServerTest, NoServerListeningIsReported) {

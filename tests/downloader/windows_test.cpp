@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QWindow>
 
 #include "downloader/probas.h"
 #include "engine_fixture.h"
@@ -56,6 +57,18 @@ TEST_F(EngineTest, FirstFocusAndCaptions) {
   EXPECT_FALSE(exist.isLoaded());
   EXPECT_FALSE(save.isLoaded());
   EXPECT_TRUE(harness.sockets.peers.empty());
+}
+
+TEST_F(EngineTest, TheFileExistsWindowStaysAboveTheSaveToWindow) {
+  harness.root.put("C:\\f.zip", "x");
+  window().Text1.setText("http://H/f.zip");
+  window().Command1.click();
+  frmSave& save = program.form<frmSave>();
+  save.Command3.click();
+  frmExist& exist = program.form<frmExist>();
+  ASSERT_TRUE(exist.window()->windowHandle());
+  EXPECT_EQ(exist.window()->windowHandle()->transientParent(), save.window()->windowHandle());
+  EXPECT_TRUE(save.window()->isVisible());
 }
 
 TEST_F(EngineTest, SaveToProposesTheNameInTheChosenFolder) {

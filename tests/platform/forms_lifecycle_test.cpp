@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPointer>
+#include <QWindow>
 #include <functional>
 
 #include "tests/platform/forms_fixture.h"
@@ -187,6 +188,22 @@ TEST_F(FormLifecycle, ShowOnALoadedWindowOnlyBringsItForward) {
   EXPECT_TRUE(pad.window()->isVisible());
   EXPECT_EQ(pad.loads, 1);
   EXPECT_EQ(other.loads, 1);
+}
+
+// The window manager keeps an owned window above its owner.
+TEST_F(FormLifecycle, ShowWithAnOwnerMakesTheWindowTransientForIt) {
+  Notepad& pad = form<Notepad>();
+  Other& other = form<Other>();
+  pad.Show();
+  other.Show(pad);
+  ASSERT_TRUE(other.window()->windowHandle());
+  EXPECT_EQ(other.window()->windowHandle()->transientParent(), pad.window()->windowHandle());
+  EXPECT_TRUE(other.window()->isVisible());
+  EXPECT_EQ(other.loads, 1);
+
+  other.Unload();
+  other.Show();
+  EXPECT_EQ(other.window()->windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(FormLifecycle, UnloadOfAWindowThatIsNotLoadedDoesNothing) {

@@ -62,7 +62,9 @@ QString LocalWebServer::writeLighttpdConfig(const Options& options) {
   text += "server.bind = \"" + options.address.toUtf8() + "\"\nserver.port = 80\n";
   text += "server.pid-file = \"" + (dir + "/lighttpd.pid").toUtf8() + "\"\n";
   text += "server.errorlog = \"" + (dir + "/error.log").toUtf8() + "\"\n";
-  text += "server.modules = (\"mod_accesslog\")\n";
+  text += options.cgiScripts ? "server.modules = (\"mod_accesslog\", \"mod_cgi\")\n"
+                             : "server.modules = (\"mod_accesslog\")\n";
+  if (options.cgiScripts) text += "cgi.assign = (\".cgi\" => \"/bin/sh\")\n";
   text += "accesslog.filename = \"" + (dir + "/access.log").toUtf8() + "\"\n";
   text += "accesslog.format = \"%r|%{Range}i|%s\"\n";
   if (options.ranges)

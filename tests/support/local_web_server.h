@@ -17,6 +17,7 @@ class LocalWebServer {
     QString documentRoot;
     bool ranges = true;          // false: byte ranges are ignored and the whole file is sent
     int kilobytesPerSecond = 0;  // a connection's rate; 0: as fast as it goes
+    bool cgiScripts = false;     // lighttpd only: files ending in .cgi run as CGI scripts
   };
 
   LocalWebServer() = default;
