@@ -77,8 +77,8 @@ class MapiMessages : public Control {
   QString MsgNoteText() const;
   void setMsgNoteText(const QString& text);
   void ResolveName();
-  // Blocks until the mail system has taken the message or refused it, with the
-  // wait cursor up.
+  // Returns once the mail system has taken the message or refused it. Meanwhile the
+  // windows repaint under the wait cursor and take no input.
   void Send();
 
  private:
