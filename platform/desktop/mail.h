@@ -35,6 +35,7 @@ class MailSystem {
   virtual void fetch(long session) = 0;
   // The address the mail will go to; refuses what is no mail address.
   virtual QString resolveName(long session, const QString& address) = 0;
+  // Runs on a thread of its own while the program's thread waits for it.
   virtual void send(long session, const OutgoingMail& mail) = 0;
 };
 

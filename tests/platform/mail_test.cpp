@@ -208,6 +208,13 @@ TEST_F(SmtpSessions, OnlyAMailAddressResolvesAndIsSent) {
 namespace rt {
 namespace {
 
+// The services with `system` as the mail system.
+Services withMail(MailSystem& system) {
+  Services installed = rt::services();
+  installed.mail = &system;
+  return installed;
+}
+
 // Notes whether the wait cursor is up while the message goes.
 class CursorWatchingMail : public RecordingMail {
  public:
@@ -231,9 +238,7 @@ class MailForm : public TestForm {
 
 TEST_F(FormsTest, TheWaitCursorIsUpWhileAMessageGoesAndGoneAfterEvenOnFailure) {
   CursorWatchingMail watching;
-  Services services = rt::services();
-  services.mail = &watching;
-  ScopedServices use(services);
+  ScopedServices use(withMail(watching));
   MailForm& window = form<MailForm>();
   window.session.SignOn();
   window.messages.setSessionID(window.session.SessionID());
@@ -264,12 +269,6 @@ TEST_F(FormsTest, ComposeStartsAnEmptyMessageAndALoadForgetsTheSession) {
   EXPECT_EQ(window.session.SessionID(), 0);
   EXPECT_EQ(window.messages.SessionID(), 0);
 }
-
-}  // namespace
-}  // namespace rt
-
-namespace rt {
-namespace {
 
 // While its message goes, asks the program's thread to take a click, keys and the close
 // button, then to repaint the window; it waits for the paint a few seconds at most, so a
@@ -357,9 +356,7 @@ class WaitForm : public TestForm {
 
 TEST_F(FormsTest, WhileAMessageGoesTheWindowRepaintsUnderTheWaitCursorAndTakesNoInput) {
   ProbingMail probing;
-  Services services = rt::services();
-  services.mail = &probing;
-  ScopedServices use(services);
+  ScopedServices use(withMail(probing));
   WaitForm& window = form<WaitForm>();
   program.dispatch([&] { window.Show(); });
   probing.painting = window.window();
