@@ -104,6 +104,9 @@ void MenuItem::update() {
   // Only a checked command shows a mark's place, as the original menus do.
   if (!submenu_ && !isSeparator()) action_->setCheckable(current_.checked);
   action_->setChecked(current_.checked);
+  // Enabling a window enables its menus again, and each menu then enables its action:
+  // a menu disabled on its own stays disabled through that.
+  if (submenu_) submenu_->setEnabled(current_.enabled);
   action_->setEnabled(current_.enabled);
   action_->setVisible(current_.visible);
 }

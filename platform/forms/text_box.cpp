@@ -153,9 +153,13 @@ QWidget* TextBox::createWidget(QWidget* parent) {
   if (!current_.takesFocus) editor->setFocusPolicy(Qt::NoFocus);
   applyAppearance(editor, current_.look);
   if (!current_.border) editor->setFrameShape(QFrame::NoFrame);
-  if (current_.multiLine && !current_.scrollBars) {
-    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  if (current_.multiLine) {
+    const ScrollBars bars = current_.scrollBars;
+    const bool across = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
+    const bool down = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
+    editor->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    editor->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (across) editor->setLineWrapMode(QPlainTextEdit::NoWrap);
   }
   editor->setReadOnly(current_.locked);
   editor->setMask(current_.passwordChar);

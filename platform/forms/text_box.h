@@ -5,12 +5,16 @@
 
 namespace rt {
 
+// The bars a multi-line box scrolls by; a box with the horizontal one keeps each line
+// on one line and scrolls sideways, the others wrap.
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+
 struct TextBoxDesign {
   QString text;
   Appearance look;
   int maxLength = 0;  // 0: no limit
   bool multiLine = false;
-  bool scrollBars = false;
+  ScrollBars scrollBars = ScrollBars::None;
   bool locked = false;
   bool border = true;
   Qt::Alignment alignment = Qt::AlignLeft;

@@ -1,7 +1,10 @@
 #include "faq/form1.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "common/frm_about_d.h"
 #include "common/site.h"
@@ -58,6 +61,19 @@ TEST_F(QuestionWindow, TheQuestionBoxHasTheFocusAndTabLeadsToSend) {
   EXPECT_EQ(window.window()->focusWidget(), window.Command4.widget())
       << window.window()->focusWidget()->metaObject()->className();
   EXPECT_EQ(window.Text4.Text(), "");
+}
+
+TEST_F(QuestionWindow, TheQuestionBoxKeepsLongLinesWholeAndScrollsSideways) {
+  Form1& window = start();
+  QString line = QString("a long question ").repeated(30);
+  window.Text4.type(line);
+  auto* editor = static_cast<QPlainTextEdit*>(window.Text4.widget());
+  // A bar shows in a queued call after its range changes.
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+  EXPECT_EQ(editor->document()->firstBlock().layout()->lineCount(), 1);
+  EXPECT_TRUE(editor->horizontalScrollBar()->isVisible());
+  EXPECT_GT(editor->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(window.Text4.Text(), line);
 }
 
 TEST_F(QuestionWindow, SendRunsTheNineStepsInOrderAndShowsNothing) {

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QJsonObject>
 
 #include "faq_fixture.h"
@@ -13,7 +14,7 @@ const QByteArray kGap = "               (";
 // Questions mailed for real, to an SMTP server on loopback that the test runs.
 class SmtpSend : public FaqTest {
  protected:
-  SmtpSend() {
+  explicit SmtpSend(rt::SmtpLimits limits = {}) : smtp_(limits) {
     rt::Services services = rt::services();
     services.mail = &smtp_;
     use_.emplace(services);
@@ -98,6 +99,27 @@ TEST_F(SmtpSend, ARelayRefusingTheRecipientIsOneMessageAndNothingArrives) {
   EXPECT_TRUE(shown.contains("550")) << shown.toStdString();
   EXPECT_EQ(form().Text4.Text(), "Q");
   EXPECT_TRUE(relay.received().empty());
+}
+
+// A relay that takes the message and never answers its end, with the send's limit
+// shortened to a few seconds.
+class StallingRelay : public SmtpSend {
+ protected:
+  static constexpr std::chrono::milliseconds kWhole{3000};
+  StallingRelay() : SmtpSend({.connect = kWhole, .whole = kWhole}) {}
+};
+
+TEST_F(StallingRelay, TheSendEndsWithItsFailureMessageWithinTheLimit) {
+  ASSERT_TRUE(relay.startStallingAfterData());
+  start();
+  QElapsedTimer sending;
+  sending.start();
+  QString shown = failureShownBy("Q");
+  const qint64 took = sending.elapsed();
+  EXPECT_EQ(shown, kFailed + "The mail relay did not answer within 3 seconds.");
+  // libcurl looks at the limit about once a second.
+  EXPECT_LT(took, kWhole.count() + 2000) << took << " ms";
+  EXPECT_EQ(form().Text4.Text(), "Q");
 }
 
 TEST_F(SmtpSend, LineBreaksInTheDetailsAndTheQuestionStayInTheText) {

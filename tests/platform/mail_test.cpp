@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QSpontaneKeyEvent>
+#include <QTest>
 #include <QTimeZone>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include "forms_fixture.h"
 #include "harness.h"
@@ -201,6 +208,13 @@ TEST_F(SmtpSessions, OnlyAMailAddressResolvesAndIsSent) {
 namespace rt {
 namespace {
 
+// The services with `system` as the mail system.
+Services withMail(MailSystem& system) {
+  Services installed = rt::services();
+  installed.mail = &system;
+  return installed;
+}
+
 // Notes whether the wait cursor is up while the message goes.
 class CursorWatchingMail : public RecordingMail {
  public:
@@ -224,9 +238,7 @@ class MailForm : public TestForm {
 
 TEST_F(FormsTest, TheWaitCursorIsUpWhileAMessageGoesAndGoneAfterEvenOnFailure) {
   CursorWatchingMail watching;
-  Services services = rt::services();
-  services.mail = &watching;
-  ScopedServices use(services);
+  ScopedServices use(withMail(watching));
   MailForm& window = form<MailForm>();
   window.session.SignOn();
   window.messages.setSessionID(window.session.SessionID());
@@ -256,6 +268,118 @@ TEST_F(FormsTest, ComposeStartsAnEmptyMessageAndALoadForgetsTheSession) {
   window.Unload();
   EXPECT_EQ(window.session.SessionID(), 0);
   EXPECT_EQ(window.messages.SessionID(), 0);
+}
+
+// While its message goes, asks the program's thread to take a click, keys and the close
+// button, then to repaint the window; it waits for the paint a few seconds at most, so a
+// program whose thread the send holds fails instead of hanging.
+class ProbingMail : public RecordingMail {
+ public:
+  struct Seen {
+    bool answered = false;
+    bool waitCursorUp = false;
+  };
+  std::function<void()> userActs;
+  QWidget* painting = nullptr;
+  Seen seen;
+
+  void send(long session, const OutgoingMail& mail) override {
+    // A send that input started again only records.
+    if (probed_.exchange(true)) return RecordingMail::send(session, mail);
+    auto probe = std::make_shared<Probe>();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [this, probe] { act(probe); }, Qt::QueuedConnection);
+    std::unique_lock lock(probe->mutex);
+    seen.answered =
+        probe->answered.wait_for(lock, std::chrono::seconds(5), [&] { return probe->paintSeen; });
+    probe->abandoned = true;
+    lock.unlock();
+    RecordingMail::send(session, mail);
+  }
+
+ private:
+  std::atomic<bool> probed_ = false;
+  struct Probe {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool paintSeen = false;
+    bool abandoned = false;
+  };
+  // Lives on the program's thread, with the widget it watches.
+  class PaintWatch : public QObject {
+   public:
+    PaintWatch(QWidget* widget, std::shared_ptr<Probe> probe)
+        : QObject(widget), probe_(std::move(probe)) {
+      widget->installEventFilter(this);
+    }
+
+   protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() != QEvent::Paint) return false;
+      std::lock_guard lock(probe_->mutex);
+      probe_->paintSeen = true;
+      probe_->answered.notify_all();
+      return false;
+    }
+
+   private:
+    std::shared_ptr<Probe> probe_;
+  };
+
+  void act(const std::shared_ptr<Probe>& probe) {
+    if (std::lock_guard lock(probe->mutex); probe->abandoned) return;
+    seen.waitCursorUp = QGuiApplication::overrideCursor() &&
+                        QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    userActs();
+    new PaintWatch(painting, probe);
+    painting->update();
+  }
+};
+
+class WaitForm : public TestForm {
+ public:
+  explicit WaitForm(TestProgram& program) : TestForm(program, "WaitForm") {
+    Send.onClick = [this] {
+      note("click");
+      session.SignOn();
+      messages.setSessionID(session.SessionID());
+      messages.setRecipAddress("support@doralune.example");
+      messages.Send();
+      note("sent");
+    };
+  }
+  TextBox Note{*this, "Note", {.rect = {0, 0, 3000, 300}}};
+  CommandButton Send{*this, "Send", {.rect = {0, 600, 1200, 400}}, {.caption = "Send"}};
+  MapiSession session{*this, "session", {"localhost:25", "faq@doralune.example"}};
+  MapiMessages messages{*this, "messages"};
+};
+
+TEST_F(FormsTest, WhileAMessageGoesTheWindowRepaintsUnderTheWaitCursorAndTakesNoInput) {
+  ProbingMail probing;
+  ScopedServices use(withMail(probing));
+  WaitForm& window = form<WaitForm>();
+  program.dispatch([&] { window.Show(); });
+  probing.painting = window.window();
+  probing.userActs = [&] {
+    QTest::mouseClick(window.Send.widget(), Qt::LeftButton);
+    QTest::keyClicks(window.Note.widget(), "typed");
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::instance()->notify(window.window(), &close);
+  };
+
+  QTest::mouseClick(window.Send.widget(), Qt::LeftButton);
+  EXPECT_TRUE(probing.seen.answered) << "the program's thread was held by the send";
+  EXPECT_TRUE(probing.seen.waitCursorUp);
+  EXPECT_EQ(log(), (QStringList{"click", "sent"})) << "one click, ended after the send";
+  EXPECT_EQ(probing.calls, (QStringList{"SignOn localhost:25 faq@doralune.example", "Send 1"}));
+  EXPECT_EQ(window.Note.Text(), "");
+  EXPECT_TRUE(window.isLoaded() && window.Visible()) << "the close button did nothing";
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  // Once the send has ended, the window takes input again.
+  QTest::keyClicks(window.Note.widget(), "x");
+  EXPECT_EQ(window.Note.Text(), "x");
 }
 
 }  // namespace

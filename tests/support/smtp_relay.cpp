@@ -16,6 +16,13 @@ const char kRefusingHandler[] =
     "    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):\n"
     "        return '550 5.1.1 No such mailbox here'\n";
 
+// Takes the message and never answers its final dot.
+const char kStallingHandler[] =
+    "import asyncio\n"
+    "class Stall:\n"
+    "    async def handle_DATA(self, server, session, envelope):\n"
+    "        await asyncio.Event().wait()\n";
+
 constexpr int kStartAttempts = 100;
 constexpr int kProbeMs = 100;
 
@@ -53,10 +60,18 @@ bool SmtpRelay::start() {
 }
 
 bool SmtpRelay::startRefusingRecipients() {
-  QFile module(dir_.filePath("reject.py"));
-  if (!module.open(QIODevice::WriteOnly) || module.write(kRefusingHandler) < 0) return false;
-  module.close();
-  return run({"reject.Reject"});
+  return runHandler("reject", kRefusingHandler, "Reject");
+}
+
+bool SmtpRelay::startStallingAfterData() {
+  return runHandler("stall", kStallingHandler, "Stall");
+}
+
+bool SmtpRelay::runHandler(const QString& module, const char* source, const QString& handler) {
+  QFile file(dir_.filePath(module + ".py"));
+  if (!file.open(QIODevice::WriteOnly) || file.write(source) < 0) return false;
+  file.close();
+  return run({module + "." + handler});
 }
 
 bool SmtpRelay::run(const QStringList& handler) {
