@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "platform/forms/directed_style.h"
 #include "platform/forms/text_direction.h"
 #include "platform/runtime/runtime_error.h"
 
@@ -107,6 +108,7 @@ ComboBox::ComboBox(Form& form, QString name, Common common, Design design)
 
 QWidget* ComboBox::createWidget(QWidget* parent) {
   auto* combo = new QComboBox(parent);
+  combo->setStyle(directedStyle());
   applyAppearance(combo, current_.look);
   combo->setEditable(current_.editable);
   QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int row) {

@@ -1,0 +1,40 @@
+#include "platform/forms/directed_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace rt {
+
+namespace {
+
+class DirectedStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element != CE_MenuItem) return QProxyStyle::drawControl(element, option, painter, widget);
+    painter->save();
+    painter->setLayoutDirection(option->direction);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+QStyle* directedStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new DirectedStyle(QStyleFactory::create(QApplication::style()->name()));
+    // Lives as long as the application whose widgets use it.
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+}  // namespace rt
