@@ -17,10 +17,15 @@ class DirectedStyle : public QProxyStyle {
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
-    if (element != CE_MenuItem) return QProxyStyle::drawControl(element, option, painter, widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element != CE_MenuItem || !item || !widget)
+      return QProxyStyle::drawControl(element, option, painter, widget);
+    // A combo box's drop-down gives its entries the application's direction.
+    QStyleOptionMenuItem directed = *item;
+    directed.direction = widget->layoutDirection();
     painter->save();
-    painter->setLayoutDirection(option->direction);
-    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->setLayoutDirection(directed.direction);
+    QProxyStyle::drawControl(element, &directed, painter, widget);
     painter->restore();
   }
 };
