@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -131,6 +132,78 @@ TEST_P(MainMenuDirection, TheActionBoxesEntriesStartAtTheWindowsSide) {
   combo->hidePopup();
   const auto [first, last] = std::minmax_element(starts.begin(), starts.end());
   EXPECT_LE(*last - *first, 1) << "the entries are not aligned";
+}
+
+// The widths of the words of a drawn line, in their order on the screen: inked columns
+// with gaps of less than four blank columns between them make one word.
+std::vector<int> wordWidths(const QImage& image) {
+  std::vector<int> words;
+  int wordStart = -1, lastInked = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    if (inkBox(image.copy(x, 0, 1, image.height())).isEmpty()) continue;
+    if (wordStart < 0 || x - lastInked > 4) {
+      if (wordStart >= 0) words.push_back(lastInked - wordStart + 1);
+      wordStart = x;
+    }
+    lastInked = x;
+  }
+  if (wordStart >= 0) words.push_back(lastInked - wordStart + 1);
+  return words;
+}
+
+// Two drawings of one text show its words in the same order, give or take the
+// placement of a glyph on a pixel.
+bool drawnAlike(const QImage& a, const QImage& b) {
+  const std::vector<int> first = wordWidths(a), second = wordWidths(b);
+  if (first.size() < 2 || first.size() != second.size()) return false;
+  for (size_t i = 0; i < first.size(); ++i)
+    if (std::abs(first[i] - second[i]) > 2) return false;
+  return true;
+}
+
+// What a panel or a box draws inside its frame.
+QImage contents(QFrame* frame) {
+  return frame->grab(frame->contentsRect()).toImage();
+}
+
+// Where the ink of a drawing stands: at its left or its right.
+Qt::LayoutDirection inkSide(const QImage& image) {
+  return inkBox(image).center().x() < image.width() / 2 ? Qt::LeftToRight : Qt::RightToLeft;
+}
+
+class MainMenuTexts : public MainMenuTest {
+ protected:
+  MainMenuTexts() {
+    harness.time.setNow(QDateTime(QDate(2026, 12, 27), QTime(9, 30)));
+    put("rtl.inf", menu::number(1));
+    startAndOpen();
+  }
+  // The user flips the window's layout.
+  void flipLayout() { choose("RTL"); }
+};
+
+TEST_F(MainMenuTexts, TheDatePanelReadsInTheSameOrderInEitherLayout) {
+  harness.advance(500 + kSystemTickMs);
+  ASSERT_EQ(menu().Sb1.Panels(4).Text(),
+            QLocale::system().toString(QDate(2026, 12, 27), QLocale::ShortFormat));
+  auto* panel = menu().Sb1.widget()->findChild<QFrame*>("panel4");
+  ASSERT_TRUE(panel);
+  const QImage rightToLeft = contents(panel);
+  EXPECT_EQ(inkSide(rightToLeft), Qt::RightToLeft);
+  flipLayout();
+  EXPECT_TRUE(drawnAlike(rightToLeft, contents(panel)));
+  EXPECT_EQ(inkSide(contents(panel)), Qt::LeftToRight);
+}
+
+TEST_F(MainMenuTexts, APathInABoxKeepsItsOrderInEitherLayout) {
+  menu().Text3.setText("/tmp/my sounds/ring.wav");
+  auto* box = static_cast<QFrame*>(menu().Text3.widget());
+  box->clearFocus();  // no caret in the picture
+  const QImage rightToLeft = contents(box);
+  EXPECT_EQ(inkSide(rightToLeft), Qt::RightToLeft);
+  flipLayout();
+  EXPECT_TRUE(drawnAlike(rightToLeft, contents(box)));
+  EXPECT_EQ(inkSide(contents(box)), Qt::LeftToRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainMenuDirection, ::testing::Values(Qt::RightToLeft, Qt::LeftToRight),
