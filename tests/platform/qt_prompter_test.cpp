@@ -4,11 +4,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
+#include "platform/forms/qt_translations.h"
 #include "platform/forms/text_direction.h"
 
 namespace rt {
@@ -69,6 +76,100 @@ TEST(QtPrompter, AnInputBoxGivesTheTypedTextOrNothingWhenCancelled) {
   EXPECT_EQ(prompter.input({"Name?", "Title", "default"}), std::optional<QString>("typed"));
   whenOpen<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(prompter.input({"Name?", "Title", "default"}), std::nullopt);
+}
+
+// The texts of a box's buttons as the user reads them, without their mnemonics.
+QStringList buttonTexts(std::initializer_list<QAbstractButton*> buttons) {
+  QStringList texts;
+  for (QAbstractButton* button : buttons) texts << button->text().remove(u'&');
+  return texts;
+}
+
+class QtPrompterLanguage : public ::testing::Test {
+ protected:
+  ~QtPrompterLanguage() override { translateQtDialogs(QLocale(QLocale::English)); }
+  QtPrompter prompter;
+};
+
+TEST_F(QtPrompterLanguage, StandardButtonsSpeakTheDesktopsLanguageAndHebrewWhereItNamesNone) {
+  struct Case {
+    const char* locale;  // as LC_ALL, LC_MESSAGES or LANG name it
+    QStringList okCancelYesNo;
+  } cases[] = {
+      {"C.UTF-8", {"אישור", "ביטול", "כן", "לא"}},
+      {"POSIX", {"אישור", "ביטול", "כן", "לא"}},
+      {"", {"אישור", "ביטול", "כן", "לא"}},
+      {"he_IL.UTF-8", {"אישור", "ביטול", "כן", "לא"}},
+      {"fr_FR.UTF-8", {"OK", "Annuler", "Oui", "Non"}},
+      {"de_DE.UTF-8", {"OK", "Abbrechen", "Ja", "Nein"}},
+      {"en_US.UTF-8", {"OK", "Cancel", "Yes", "No"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    translateQtDialogs(QLocale(QString::fromLatin1(c.locale)));
+    QStringList shown;
+    for (MsgButtons buttons : {MsgButtons::OKCancel, MsgButtons::YesNo}) {
+      whenOpen<QMessageBox>([&](QMessageBox& box) {
+        for (QMessageBox::StandardButton button :
+             {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No})
+          if (box.button(button)) shown << buttonTexts({box.button(button)});
+        box.reject();
+      });
+      prompter.message({"?", "Title", buttons});
+    }
+    EXPECT_EQ(shown, c.okCancelYesNo);
+
+    // The input box and the file picker speak it too, and keep their direction.
+    whenOpen<QInputDialog>([&](QInputDialog& dialog) {
+      auto* buttons = dialog.findChild<QDialogButtonBox*>();
+      EXPECT_EQ(buttonTexts({buttons->button(QDialogButtonBox::Ok),
+                             buttons->button(QDialogButtonBox::Cancel)}),
+                c.okCancelYesNo.mid(0, 2));
+      EXPECT_EQ(dialog.layoutDirection(), Qt::LeftToRight);
+      dialog.reject();
+    });
+    prompter.input({"Name?", "Title"});
+    whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+      auto* buttons = dialog.findChild<QDialogButtonBox*>();
+      EXPECT_EQ(buttonTexts({buttons->button(QDialogButtonBox::Cancel)}),
+                c.okCancelYesNo.mid(1, 1));
+      dialog.reject();
+    });
+    prompter.openFile({"Title"});
+  }
+}
+
+TEST(QtPrompter, ABoxIsAtLeastAsWideAsItsWholeTitle) {
+  // The title bar's bold font, and beside the title its icon and three buttons of 24 pixels.
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  titleFont.setBold(true);
+  QtPrompter prompter;
+  for (const char* title : {"Computer closing offed", "Test Program", "מתכונן לסגירת המחשב..."}) {
+    SCOPED_TRACE(title);
+    whenOpen<QMessageBox>([&](QMessageBox& box) {
+      EXPECT_GE(box.width(), QFontMetrics(titleFont).horizontalAdvance(title) + 4 * 24);
+      box.accept();
+    });
+    prompter.message({"19/23", title});
+  }
+}
+
+TEST(QtPrompter, ARightToLeftBoxAlignsItsTextRightAlsoOneWithoutHebrew) {
+  QtPrompter prompter;
+  for (const char* text : {"GoodChoice", "אתה מנותק מהמערכת"}) {
+    SCOPED_TRACE(text);
+    whenOpen<QMessageBox>([&](QMessageBox& box) {
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      const QImage image = label->grab(label->contentsRect()).toImage();
+      QRect ink;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+      EXPECT_GT(ink.left(), image.width() - 1 - ink.right()) << "the text stands left";
+      box.accept();
+    });
+    prompter.message({.text = text, .title = "A title wider than the text", .rightToLeft = true});
+  }
 }
 
 }  // namespace
