@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -42,11 +43,11 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
 constexpr int kTitleBarControlsPx = 100;
 
 // A window manager cuts a title wider than its window: the box is at least as wide as
-// its whole title, as the title bar's bold font draws it.
+// its whole title in the desktop's bold title font (not the program's design font).
 void makeRoomForTitle(QMessageBox& box) {
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (!grid) return;
-  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
   font.setBold(true);
   const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarControlsPx;
   // Beside the buttons' row, so that the box grows no taller.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QInputDialog>
@@ -140,9 +141,12 @@ TEST_F(QtPrompterLanguage, StandardButtonsSpeakTheDesktopsLanguageAndHebrewWhere
 }
 
 TEST(QtPrompter, ABoxIsAtLeastAsWideAsItsWholeTitle) {
-  // The title bar's bold font, and beside the title its icon and three buttons of 24 pixels.
-  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  // The desktop's bold title font, and beside the title its icon and three buttons of 24
+  // pixels, whatever font the program draws its windows in.
+  QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
   titleFont.setBold(true);
+  const QFont programFont = QApplication::font();
+  QApplication::setFont(QFont(programFont.family(), 6));
   QtPrompter prompter;
   for (const char* title : {"Computer closing offed", "Test Program", "מתכונן לסגירת המחשב..."}) {
     SCOPED_TRACE(title);
@@ -151,7 +155,13 @@ TEST(QtPrompter, ABoxIsAtLeastAsWideAsItsWholeTitle) {
       box.accept();
     });
     prompter.message({"19/23", title});
+    whenOpen<QMessageBox>([&](QMessageBox& box) {
+      EXPECT_GE(box.width(), QFontMetrics(titleFont).horizontalAdvance(title) + 4 * 24);
+      box.accept();
+    });
+    prompter.message({"Computer closing is Off", title, MsgButtons::OK, MsgIcon::Critical});
   }
+  QApplication::setFont(programFont);
 }
 
 TEST(QtPrompter, ARightToLeftBoxAlignsItsTextRightAlsoOneWithoutHebrew) {
