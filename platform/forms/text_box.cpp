@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "platform/forms/text_direction.h"
+
 namespace rt {
 
 namespace {
@@ -177,12 +179,21 @@ void TextBox::show() {
   auto* editor = static_cast<QPlainTextEdit*>(live());
   if (!editor) return;
   QSignalBlocker quiet(editor);
-  QTextOption option = editor->document()->defaultTextOption();
-  option.setTextDirection(direction());
-  option.setAlignment(QStyle::visualAlignment(direction(), current_.alignment));
-  editor->document()->setDefaultTextOption(option);
   if (editor->toPlainText() != toWidget(current_.text))
     editor->setPlainText(toWidget(current_.text));
+  showReadingDirection();
+}
+
+void TextBox::showReadingDirection() {
+  auto* editor = static_cast<QPlainTextEdit*>(live());
+  // The box stays aligned to its own side; a path or a number in it reads in its own order.
+  QTextOption option = editor->document()->defaultTextOption();
+  Qt::LayoutDirection reading = readingDirection(current_.text, direction());
+  Qt::Alignment alignment = QStyle::visualAlignment(direction(), current_.alignment);
+  if (option.textDirection() == reading && option.alignment() == alignment) return;
+  option.setTextDirection(reading);
+  option.setAlignment(alignment);
+  editor->document()->setDefaultTextOption(option);
 }
 
 void TextBox::edited() {
@@ -201,6 +212,7 @@ void TextBox::edited() {
   }
   if (typed == current_.text) return;
   current_.text = typed;
+  showReadingDirection();
   fire(onChange);
 }
 

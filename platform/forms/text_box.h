@@ -66,6 +66,7 @@ class TextBox : public DesignedControl<TextBoxDesign> {
   void applyDirection() override;
   void built() override { show(); }
   void show();
+  void showReadingDirection();
   void edited();
   QString limited(const QString& text) const;
   int keyPressed(int keyAscii);
