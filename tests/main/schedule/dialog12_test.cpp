@@ -18,11 +18,6 @@ class AlarmSettingsTest : public ::testing::Test, public Resident {
     harness.prompter.answer(rt::MsgResult::OK);
     act([&] { settings().Show(); });
   }
-  void fill(const QString& time, const QString& date, const QString& note) {
-    act([&] { settings().Text1.setText(time); });
-    act([&] { settings().Text2.setText(date); });
-    act([&] { settings().Text3.setText(note); });
-  }
 };
 
 TEST_F(AlarmSettingsTest, OpensWithTheNoticeTheTimeNowAndTheStoredNoteAndSound) {
