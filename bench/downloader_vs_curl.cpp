@@ -20,11 +20,11 @@
 #include "downloader/downloader_program.h"
 #include "downloader/frm_save.h"
 #include "downloader/main_window.h"
-#include "local_web_server.h"
 #include "platform/desktop/environment.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/services.h"
+#include "tests/support/local_web_server.h"
 
 namespace {
 

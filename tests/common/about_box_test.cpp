@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "about_fixture.h"
-#include "case_names.h"
 #include "common/frm_about.h"
 #include "common/frm_about_d.h"
 #include "common/site.h"
+#include "tests/support/case_names.h"
 
 namespace common {
 namespace {

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "common/site.h"
-#include "harness.h"
-#include "loopback_proxy.h"
 #include "platform/desktop/web_browser.h"
 #include "platform/forms/controls.h"
+#include "tests/support/harness.h"
+#include "tests/support/loopback_proxy.h"
 
 namespace common {
 namespace {

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "qt_printers.h"
-#include "temp_root.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/temp_root.h"
 
 namespace common {
 namespace {

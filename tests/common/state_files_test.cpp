@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "case_names.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
-#include "runtime_errors.h"
+#include "tests/support/case_names.h"
+#include "tests/support/runtime_errors.h"
 #include "tests/support/temp_root.h"
 
 namespace common {

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "about_fixture.h"
-#include "case_names.h"
 #include "common/frm_about.h"
 #include "common/frm_about_d.h"
+#include "tests/support/case_names.h"
 
 namespace common {
 namespace {

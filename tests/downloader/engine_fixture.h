@@ -6,8 +6,8 @@
 #include "downloader/frm_exist.h"
 #include "downloader/frm_save.h"
 #include "downloader/main_window.h"
-#include "harness.h"
-#include "installed_folder.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
 
 namespace downloader {
 

@@ -1,7 +1,7 @@
 #include <QDir>
 
 #include "engine_fixture.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {

@@ -3,8 +3,8 @@
 #include "downloader/probas.h"
 #include "downloader/transfer_figures.h"
 #include "downloader/url_parts.h"
-#include "harness.h"
-#include "qt_printers.h"
+#include "tests/support/harness.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "downloader/probas.h"
 #include "engine_fixture.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {

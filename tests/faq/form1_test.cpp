@@ -6,7 +6,7 @@
 #include "common/frm_about_d.h"
 #include "common/site.h"
 #include "faq_fixture.h"
-#include "loopback_proxy.h"
+#include "tests/support/loopback_proxy.h"
 
 namespace faq {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "faq_fixture.h"
 #include "platform/desktop/smtp_mail.h"
-#include "smtp_relay.h"
+#include "tests/support/smtp_relay.h"
 
 namespace faq {
 namespace {

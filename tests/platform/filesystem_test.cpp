@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "platform/runtime/runtime_error.h"
-#include "runtime_errors.h"
+#include "tests/support/runtime_errors.h"
 #include "tests/support/temp_root.h"
 
 using rt::Err;

@@ -4,10 +4,10 @@
 #include <QTimeZone>
 
 #include "forms_fixture.h"
-#include "harness.h"
 #include "platform/desktop/mail_message.h"
 #include "platform/desktop/smtp_mail.h"
-#include "runtime_errors.h"
+#include "tests/support/harness.h"
+#include "tests/support/runtime_errors.h"
 
 namespace rt {
 namespace {

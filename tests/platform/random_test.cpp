@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "harness.h"
-#include "scripted_draws.h"
+#include "tests/support/harness.h"
+#include "tests/support/scripted_draws.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/runtime_error.h"
-#include "runtime_errors.h"
+#include "tests/support/runtime_errors.h"
 
 namespace rt {
 namespace {

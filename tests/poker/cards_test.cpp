@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "case_names.h"
 #include "draws.h"
 #include "hands.h"
-#include "harness.h"
-#include "scripted_draws.h"
+#include "tests/support/case_names.h"
+#include "tests/support/harness.h"
+#include "tests/support/scripted_draws.h"
 
 namespace poker {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "draws.h"
 #include "hands.h"
-#include "harness.h"
 #include "poker/frm_poc.h"
-#include "qt_printers.h"
-#include "scripted_draws.h"
+#include "tests/support/harness.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scripted_draws.h"
 
 namespace poker {
 

@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
-#include "harness.h"
 #include "setup/install_form.h"
+#include "tests/support/harness.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "installed_folder.h"
+#include "tests/support/installed_folder.h"
 
 #include "common/state_files.h"
 #include "setup/install_lists.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "temp_root.h"
+#include "tests/support/temp_root.h"
 
 // The data folder as the full installer leaves it: every state file of C:\doralune
 // and C:\drive.sys holding the number 1, in the installer's order, and, unless told

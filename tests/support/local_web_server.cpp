@@ -1,4 +1,4 @@
-#include "local_web_server.h"
+#include "tests/support/local_web_server.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "recording_desktop.h"
+#include "tests/support/recording_desktop.h"
 
 bool RecordingDesktop::startProgram(const QString& nativePath, const QStringList& arguments) {
   if (unstartable.contains(nativePath)) return false;

@@ -1,4 +1,4 @@
-#include "recording_mail.h"
+#include "tests/support/recording_mail.h"
 
 namespace {
 [[noreturn]] void refuse(const QString& why) {

@@ -1,4 +1,4 @@
-#include "recording_sound.h"
+#include "tests/support/recording_sound.h"
 
 namespace {
 

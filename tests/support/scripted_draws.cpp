@@ -1,4 +1,4 @@
-#include "scripted_draws.h"
+#include "tests/support/scripted_draws.h"
 
 #include <gtest/gtest.h>
 

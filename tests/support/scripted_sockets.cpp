@@ -1,4 +1,4 @@
-#include "scripted_sockets.h"
+#include "tests/support/scripted_sockets.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "smtp_relay.h"
+#include "tests/support/smtp_relay.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,10 +7,10 @@
 #include <string>
 #include <type_traits>
 
-#include "harness.h"
-#include "open_windows.h"
 #include "tapdash/form4.h"
 #include "tapdash/language_sets.h"
+#include "tests/support/harness.h"
+#include "tests/support/open_windows.h"
 
 namespace tapdash {
 

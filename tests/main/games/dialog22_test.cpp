@@ -4,7 +4,7 @@
 
 #include "games_fixture.h"
 #include "main/games/dialog21.h"
-#include "scripted_draws.h"
+#include "tests/support/scripted_draws.h"
 
 namespace doralune {
 namespace {

@@ -2,7 +2,7 @@
 #include "main/games/dialog21.h"
 #include "main/games/dialog22.h"
 #include "main/shell/form2.h"
-#include "scripted_draws.h"
+#include "tests/support/scripted_draws.h"
 
 namespace doralune {
 namespace {

@@ -5,13 +5,13 @@
 #include <QTest>
 #include <QWidget>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/games/xo1.h"
-#include "open_windows.h"
 #include "platform/forms/controls.h"
 #include "tests/main/staying_window.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 // The resident program on an installed data folder, running with no window open.

@@ -1,7 +1,7 @@
 #include "main/schedule/dialog12.h"
 
-#include "folder_events.h"
 #include "form1_fixture.h"
+#include "tests/main/folder_events.h"
 
 namespace doralune {
 namespace {

@@ -7,11 +7,11 @@
 #include <ostream>
 #include <vector>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/schedule/form1.h"
-#include "open_windows.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 // The virtual clock starts on this day.

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <map>
 
-#include "folder_events.h"
 #include "form1_fixture.h"
 #include "main/schedule/dialog.h"
 #include "main/shell/dialog2.h"
+#include "tests/main/folder_events.h"
 
 namespace doralune {
 namespace {

@@ -1,8 +1,8 @@
 #include <QDir>
 
-#include "folder_events.h"
 #include "form1_fixture.h"
 #include "main/schedule/dialog.h"
+#include "tests/main/folder_events.h"
 
 namespace doralune {
 namespace {

@@ -2,11 +2,11 @@
 #include <optional>
 #include <ostream>
 
-#include "../shell/main_menu_fixture.h"
-#include "case_names.h"
 #include "main/schedule/dialog.h"
 #include "main/schedule/dialog14.h"
 #include "main/schedule/form1.h"
+#include "tests/main/main_menu_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace doralune {
 namespace {

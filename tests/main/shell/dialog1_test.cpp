@@ -4,8 +4,8 @@
 
 #include <QTextBrowser>
 
-#include "harness.h"
 #include "main/doralune_program.h"
+#include "tests/support/harness.h"
 
 namespace doralune {
 namespace {

@@ -4,7 +4,7 @@
 #include "main/shell/dialog5.h"
 #include "main/shell/dialog6.h"
 #include "main/shell/dialog7.h"
-#include "main_menu_fixture.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "harness.h"
 #include "main/doralune_program.h"
+#include "tests/support/harness.h"
 
 namespace doralune {
 namespace {

@@ -2,14 +2,14 @@
 #include <optional>
 #include <ostream>
 
-#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/shell/dialog1.h"
 #include "main/shell/frm_tip.h"
-#include "main_menu_fixture.h"
 #include "platform/forms/text_direction.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/services.h"
+#include "tests/main/main_menu_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace doralune {
 namespace {

@@ -1,5 +1,5 @@
 #include "main/shell/frm_tip.h"
-#include "main_menu_fixture.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {

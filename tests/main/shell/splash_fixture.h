@@ -7,13 +7,13 @@
 #include <QString>
 #include <ostream>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/schedule/form1.h"
 #include "main/shell/dialog2.h"
 #include "main/shell/dialog3.h"
-#include "open_windows.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 namespace splash {

@@ -1,11 +1,11 @@
 #include <vector>
 
-#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/shell/dialog5.h"
 #include "main/shell/form2.h"
 #include "main/shell/win98.h"
 #include "splash_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace doralune {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/schedule/form1.h"
 #include "main/shell/dialog2.h"
 #include "main/shell/dialog3.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
 
 namespace doralune {
 namespace {

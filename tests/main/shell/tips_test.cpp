@@ -3,8 +3,8 @@
 #include <QSet>
 
 #include "main/shell/frm_tip.h"
-#include "main_menu_fixture.h"
-#include "scripted_draws.h"
+#include "tests/main/main_menu_fixture.h"
+#include "tests/support/scripted_draws.h"
 
 namespace doralune {
 namespace {

@@ -5,12 +5,12 @@
 #include <QString>
 #include <initializer_list>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/shell/dialog3.h"
-#include "open_windows.h"
 #include "platform/desktop/desktop.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 // Where the outside programs of the tray menu live on a machine that has them.

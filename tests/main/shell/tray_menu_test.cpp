@@ -2,9 +2,9 @@
 #include <QSet>
 #include <functional>
 
-#include "case_names.h"
 #include "common/frm_about.h"
 #include "main/shell/form2.h"
+#include "tests/support/case_names.h"
 #include "tray_fixture.h"
 
 namespace doralune {

@@ -2,8 +2,8 @@
 
 #include "main/shell/dialog25.h"
 #include "main/shell/update1.h"
-#include "main_menu_fixture.h"
 #include "platform/forms/text_direction.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "harness.h"
 #include "main/doralune_program.h"
 #include "main/shell/general.h"
-#include "open_windows.h"
 #include "tests/main/staying_window.h"
+#include "tests/support/harness.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 namespace {

@@ -8,12 +8,12 @@
 #include <QMap>
 #include <QString>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/shell/dialog3.h"
 #include "main/shell/form2.h"
-#include "open_windows.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 namespace menu {
