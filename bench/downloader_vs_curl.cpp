@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
       !writeRandomFile(work.filePath("www/1g.bin"), 1024 * kMiB))
     return 1;
 
-  LocalWebServer server;
+  support::LocalWebServer server;
   if (!server.start({.address = kAddress, .documentRoot = work.filePath("www")})) {
     std::fprintf(stderr, "no web server: %s\n", qPrintable(server.error()));
     return 1;

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"first_zero_length", "", "\"Levi\"\r\n", " Levi"},
         NamesCase{"last_zero_length", "\"Anna\"\r\n", "", "Anna "},
         NamesCase{"both_missing", std::nullopt, std::nullopt, " "}),
-    CaseName());
+    support::CaseName());
 
 TEST_F(AboutTest, FullAboutBoxShowsTheProgramsVersionComment) {
   putNames("\"Anna\"\r\n", "\"Levi\"\r\n");

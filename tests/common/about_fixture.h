@@ -39,7 +39,7 @@ class AboutTest : public ::testing::Test {
     harness.root.put("C:\\doralune\\last", last);
   }
 
-  Harness harness;
+  support::Harness harness;
   AboutTestProgram program;
 };
 

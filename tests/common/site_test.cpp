@@ -27,7 +27,7 @@ class SiteSettings : public testing::Test {
     return settings;
   }
 
-  TempRoot root;
+  support::TempRoot root;
   QString complaint;
 };
 

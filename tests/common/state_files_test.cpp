@@ -68,7 +68,7 @@ class StateFileTable : public testing::TestWithParam<Row> {};
 
 TEST_P(StateFileTable, WritesTheBytesAndReadsBack) {
   const Row& row = GetParam();
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   WriteStateValue("C:\\doralune\\value", row.written);
   EXPECT_EQ(root.bytes("C:\\doralune\\value"), row.bytes);
@@ -78,10 +78,11 @@ TEST_P(StateFileTable, WritesTheBytesAndReadsBack) {
   EXPECT_EQ(root.files().FreeFile(), 1) << "a file number stayed open";
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteAndRead, StateFileTable, testing::ValuesIn(table()), CaseName());
+INSTANTIATE_TEST_SUITE_P(WriteAndRead, StateFileTable, testing::ValuesIn(table()),
+                         support::CaseName());
 
 TEST(StateFiles, ComparisonsOfValuesReadBack) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   WriteStateValue("C:\\doralune\\age", Variant("30"));
   Variant age = ReadStateValue("C:\\doralune\\age");
@@ -105,14 +106,14 @@ TEST(StateFiles, ComparisonsOfValuesReadBack) {
 }
 
 TEST(StateFiles, WritingReplacesTheWholeFile) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\first", "\"a much longer old name\"\r\n");
   WriteStateValue("C:\\doralune\\first", Variant("Dan"));
   EXPECT_EQ(root.bytes("C:\\doralune\\first"), "\"Dan\"\r\n");
 }
 
 TEST(StateFiles, OnOffAndonoffAreOneFile) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   WriteStateValue("C:\\doralune\\OnOff", Variant(int16_t(1)));
   WriteStateValue("c:\\Doralune\\onoff", Variant(int16_t(2)));
@@ -122,41 +123,42 @@ TEST(StateFiles, OnOffAndonoffAreOneFile) {
 }
 
 TEST(StateFiles, DriveSysLivesInTheRootOfDriveC) {
-  TempRoot root;  // no data folder: C:\drive.sys needs only drive C
+  support::TempRoot root;  // no data folder: C:\drive.sys needs only drive C
   WriteStateValue("C:\\drive.sys", Variant("D"));
   EXPECT_TRUE(ReadStateValue("c:\\DRIVE.SYS") == "D");
   EXPECT_EQ(root.bytes("C:\\drive.sys"), "\"D\"\r\n");
 }
 
 TEST(StateFiles, ZeroLengthFileFailsToReadWithInputPastEnd) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\d", "");
-  EXPECT_EQ(errorOf([] { ReadStateValue("C:\\doralune\\d"); }), 62);
+  EXPECT_EQ(support::errorOf([] { ReadStateValue("C:\\doralune\\d"); }), 62);
   EXPECT_EQ(root.files().FreeFile(), 1);
 }
 
 TEST(StateFiles, MissingFileFailsToRead) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
-  EXPECT_EQ(errorOf([] { ReadStateValue("C:\\doralune\\timew"); }), 53);
-  EXPECT_EQ(errorOf([] { ReadStateValue("C:\\nofolder\\timew"); }), 76);
+  EXPECT_EQ(support::errorOf([] { ReadStateValue("C:\\doralune\\timew"); }), 53);
+  EXPECT_EQ(support::errorOf([] { ReadStateValue("C:\\nofolder\\timew"); }), 76);
 }
 
 TEST(StateFiles, WriteIntoAMissingFolderFailsWith76) {
-  TempRoot root;  // the data folder is never created by the system
-  EXPECT_EQ(errorOf([] { WriteStateValue("C:\\doralune\\OnOff", Variant(int16_t(1))); }), 76);
+  support::TempRoot root;  // the data folder is never created by the system
+  EXPECT_EQ(support::errorOf([] { WriteStateValue("C:\\doralune\\OnOff", Variant(int16_t(1))); }),
+            76);
   EXPECT_FALSE(root.exists("C:\\doralune"));
   EXPECT_EQ(root.files().FreeFile(), 1);
 }
 
 TEST(StateFiles, WriteIntoAFolderPathFailsWith75) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
-  EXPECT_EQ(errorOf([] { WriteStateValue("C:\\doralune", Variant(int16_t(1))); }), 75);
+  EXPECT_EQ(support::errorOf([] { WriteStateValue("C:\\doralune", Variant(int16_t(1))); }), 75);
 }
 
 TEST(StateFiles, ResumeNextKeepsThePreviousValue) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   Variant mirror("kept");
   rt::ResumeNext step;
@@ -166,7 +168,7 @@ TEST(StateFiles, ResumeNextKeepsThePreviousValue) {
 }
 
 TEST(FileExistsTest, Cases) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   root.put("C:\\doralune\\empty", "");
   root.put("C:\\doralune\\mes.dll", "1\r\n");
@@ -190,7 +192,7 @@ TEST(FileExistsTest, Cases) {
 }
 
 TEST(FileExistsTest, UnreadableFileIsFalse) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\secret", "1\r\n");
   QFile::setPermissions(root.native("C:\\doralune\\secret"), QFileDevice::Permissions{});
   QFile probe(root.native("C:\\doralune\\secret"));
@@ -199,7 +201,7 @@ TEST(FileExistsTest, UnreadableFileIsFalse) {
 }
 
 TEST(FileExistsTest, NeverFailsWhenEveryNumberIsTaken) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\mes.dll", "1\r\n");
   rt::FileSystem& fs = root.files();
   for (int n = 1; n <= 255; ++n)

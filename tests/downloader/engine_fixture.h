@@ -27,16 +27,16 @@ inline QByteArray partialHeader(qint64 from, qint64 length) {
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {
-    installDataFolder(harness.root);
+    support::installDataFolder(harness.root);
     program.start<main>();
     // The second timers are due on whole seconds and fire on the system tick at or after
     // them: acting one tick in, a test that looks whole seconds later sees them fired.
-    harness.advance(kSystemTickMs);
+    harness.advance(support::kSystemTickMs);
   }
 
   main& window() { return program.form<main>(); }
   Ummmmm& m() { return program.ummmmm; }
-  ScriptedSockets::Peer& peer() { return harness.sockets.last(); }
+  support::ScriptedSockets::Peer& peer() { return harness.sockets.last(); }
 
   // Download, then OK on the proposed path (or on `path`): a connection opens.
   void download(const QString& url, const QString& path = {}) {
@@ -54,7 +54,7 @@ class EngineTest : public ::testing::Test {
   // One completion tick.
   void tick() { harness.advance(1000); }
 
-  Harness harness;
+  support::Harness harness;
   Downloader program;
 };
 

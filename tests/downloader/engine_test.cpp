@@ -74,7 +74,7 @@ TEST_F(EngineTest, RefusedResumeWritesNothingEvenWhileItsBoxIsOpen) {
   download(kUrl);
   program.form<frmExist>().Command2.click();
   acceptRequest();
-  ScriptedSockets::Peer& refused = peer();
+  support::ScriptedSockets::Peer& refused = peer();
   harness.prompter.answer(rt::MsgResult::OK, [&] {
     refused.deliver(QByteArray(5000, 'z'));
     harness.advance(2000);
@@ -96,7 +96,7 @@ TEST_F(EngineTest, NotFoundRetriesOnceInTheRelativeForm) {
   EXPECT_EQ(acceptRequest(),
             "GET /file.zip HTTP/1.0\r\nAccept: *.*, */*\r\nUser-Agent: Strider\r\nHost: H\r\n\r\n");
 
-  ScriptedSockets::Peer& second = peer();
+  support::ScriptedSockets::Peer& second = peer();
   harness.prompter.answer(rt::MsgResult::OK, [&] { second.deliver("more page"); });
   second.deliver("HTTP/1.0 404 Not Found\r\n\r\npage");
   EXPECT_EQ(harness.prompter.messages(), QStringList{"הקובץ לא נמצא על השרת."});
@@ -121,7 +121,7 @@ TEST_F(EngineTest, AfterASuccessfulRetryTheRelativeFormStays) {
 TEST_F(EngineTest, FailuresAreReportedAndEndTheDownload) {
   const struct {
     const char* name;
-    std::function<void(ScriptedSockets::Peer&)> act;
+    std::function<void(support::ScriptedSockets::Peer&)> act;
     QString message;
   } cases[] = {
       {"403", [](auto& p) { p.deliver("HTTP/1.1 403 Forbidden\r\n\r\n<html>"); },
@@ -142,7 +142,7 @@ TEST_F(EngineTest, FailuresAreReportedAndEndTheDownload) {
     download(kUrl);
     program.form<frmExist>().Command1.click();
     acceptRequest();
-    ScriptedSockets::Peer& failing = peer();
+    support::ScriptedSockets::Peer& failing = peer();
     harness.prompter.answer(rt::MsgResult::OK, [&] { failing.deliver(okHeader(3) + "new"); });
     c.act(failing);
     ASSERT_EQ(harness.prompter.shown().size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(EngineTest, FailuresAreReportedAndEndTheDownload) {
     EXPECT_EQ(harness.prompter.shown().back().title, "ההורדה נכשלה");
     EXPECT_FALSE(harness.root.exists("C:\\file.zip"));
     EXPECT_EQ(window().Winsock.State(), 0);
-    harness.prompter = ScriptedPrompter();
+    harness.prompter = support::ScriptedPrompter();
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(EngineTest, AWriteThatFailsEndsTheDownloadThere) {
   acceptRequest();
   peer().deliver(okHeader(12) + "1234");
   QDir(harness.root.native("C:\\dl")).removeRecursively();
-  ScriptedSockets::Peer& broken = peer();
+  support::ScriptedSockets::Peer& broken = peer();
   harness.prompter.answer(rt::MsgResult::OK, [&] { broken.deliver("9999"); });
   broken.deliver("5678");
   EXPECT_EQ(harness.prompter.messages(), QStringList{"לא ניתן לכתוב אל הקובץ C:\\dl\\file.zip"});
@@ -176,7 +176,7 @@ TEST_F(EngineTest, DownloadWhileRunningOrPausedStopsTheOldTransfer) {
     SCOPED_TRACE(paused ? "paused" : "running");
     download(kUrl, paused ? "C:\\p-old.zip" : "C:\\r-old.zip");
     acceptRequest();
-    ScriptedSockets::Peer& old = peer();
+    support::ScriptedSockets::Peer& old = peer();
     old.deliver(okHeader(10) + "12345");
     if (paused) window().Command2.click();
     download("http://H/new.zip", paused ? "C:\\p-new.zip" : "C:\\r-new.zip");
@@ -262,7 +262,7 @@ TEST_F(EngineTest, SpeedAndTimeLeftFromTheBytesOfThisConnection) {
 }
 
 TEST(DownloaderStart, WithoutTheDataFolderTheProgramEnds) {
-  Harness harness;
+  support::Harness harness;
   Downloader program;
   harness.prompter.answer(rt::MsgResult::OK);
   program.start<main>();

@@ -107,7 +107,7 @@ TEST(ProposedFileName, StaysInsideTheFolder) {
 }
 
 TEST(IsFilePresent, EmptyFileYesMissingOrFolderNo) {
-  Harness harness;
+  support::Harness harness;
   harness.root.put("C:\\empty", {});
   harness.root.makeFolder("C:\\folder");
   EXPECT_TRUE(IsFilePresent("C:\\empty"));

@@ -37,7 +37,8 @@ class ServerTest : public EngineTest {
   }
 
   // Paused downloads are served at 64 MB/s, so that a pause lands inside the file.
-  void serve(const QString& address, LocalWebServer::Kind kind = LocalWebServer::Kind::Nginx,
+  void serve(const QString& address,
+             support::LocalWebServer::Kind kind = support::LocalWebServer::Kind::Nginx,
              bool ranges = true, int kilobytesPerSecond = 0) {
     ASSERT_TRUE(documents.isValid());
     ASSERT_TRUE(server.start({.kind = kind,
@@ -76,7 +77,7 @@ class ServerTest : public EngineTest {
 
   rt::QtSockets sockets;
   QTemporaryDir documents;
-  LocalWebServer server;
+  support::LocalWebServer server;
 
  private:
   std::unique_ptr<rt::ScopedServices> real_;
@@ -93,7 +94,7 @@ TEST_F(ServerTest, LargeFileArrivesWhole) {
 }
 
 TEST_F(ServerTest, PausedTwiceAndResumedByRange) {
-  serve("127.0.80.4", LocalWebServer::Kind::Nginx, true, kThrottle);
+  serve("127.0.80.4", support::LocalWebServer::Kind::Nginx, true, kThrottle);
   const QByteArray content = randomBytes(kBigFile);
   publish("big.bin", content);
   download("http://127.0.80.4/big.bin");
@@ -111,7 +112,7 @@ TEST_F(ServerTest, PausedTwiceAndResumedByRange) {
 }
 
 TEST_F(ServerTest, ServerThatIgnoresRangesIsRefusedAndThePartStays) {
-  serve("127.0.80.3", LocalWebServer::Kind::Nginx, false, kThrottle);
+  serve("127.0.80.3", support::LocalWebServer::Kind::Nginx, false, kThrottle);
   publish("big.bin", randomBytes(kBigFile));
   download("http://127.0.80.3/big.bin");
   const qint64 part = pauseAfter(4 << 20);
@@ -127,7 +128,7 @@ TEST_F(ServerTest, ServerThatIgnoresRangesIsRefusedAndThePartStays) {
 }
 
 TEST_F(ServerTest, PartialContentInHttp10Completes) {
-  serve("127.0.80.5", LocalWebServer::Kind::Lighttpd, true, kThrottle);
+  serve("127.0.80.5", support::LocalWebServer::Kind::Lighttpd, true, kThrottle);
   const QByteArray content = randomBytes(kBigFile);
   publish("big.bin", content);
   download("http://127.0.80.5/big.bin");
@@ -165,7 +166,7 @@ TEST(LocalWebServerStart, ATakenPortIsAClearFailure) {
   QTcpServer holder;
   ASSERT_TRUE(holder.listen(QHostAddress("127.0.80.7"), 80));
   QTemporaryDir documents;
-  LocalWebServer server;
+  support::LocalWebServer server;
   EXPECT_FALSE(server.start({.address = "127.0.80.7", .documentRoot = documents.path()}));
   EXPECT_TRUE(server.error().startsWith("port 80 of 127.0.80.7 is taken"))
       << server.error().toStdString();

@@ -99,7 +99,7 @@ TEST_F(EngineTest, ANameThatWouldLeaveTheFolderIsNotProposed) {
 
 TEST_F(EngineTest, ClosingTheWindowClosesTheSaveWindowsAndTheConnection) {
   download("http://H/f.zip");
-  ScriptedSockets::Peer& open = peer();
+  support::ScriptedSockets::Peer& open = peer();
   window().Text1.setText("http://H/g.zip");
   window().Command1.click();
   window().exit.choose();

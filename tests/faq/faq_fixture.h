@@ -41,7 +41,7 @@ class FaqTest : public ::testing::Test {
     form().Command4.click();
   }
 
-  Harness harness;
+  support::Harness harness;
   FaqProgram program;
 };
 

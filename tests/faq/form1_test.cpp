@@ -105,7 +105,7 @@ TEST_F(QuestionWindow, AFailingStepLetsTheOthersRunAndShowsOneMessageWithTheFirs
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failing);
-    Harness run;
+    support::Harness run;
     run.root.makeDataFolder();
     run.mail.failing = {c.failing};
     FaqProgram faq;
@@ -177,7 +177,7 @@ class OnlineArea : public QuestionWindow {
   }
 
  private:
-  LoopbackProxy proxy_;
+  support::LoopbackProxy proxy_;
 };
 
 TEST_F(OnlineArea, OfflineThePictureShowsAndTheTimerGoesOn) {

@@ -23,7 +23,7 @@ class SmtpSend : public FaqTest {
   }
 
   // The only message that arrived, with its text decoded.
-  QByteArray arrivedText(SmtpRelay::Received* message = nullptr) {
+  QByteArray arrivedText(support::SmtpRelay::Received* message = nullptr) {
     auto arrived = relay.received();
     EXPECT_EQ(arrived.size(), 1u);
     if (arrived.empty()) return {};
@@ -38,7 +38,7 @@ class SmtpSend : public FaqTest {
     return harness.prompter.shown().empty() ? QString() : harness.prompter.shown().back().text;
   }
 
-  SmtpRelay relay;
+  support::SmtpRelay relay;
 
  private:
   rt::SmtpMailSystem smtp_;
@@ -51,7 +51,7 @@ TEST_F(SmtpSend, TheQuestionArrivesOnceWithItsEnvelopeHeadersAndText) {
   ask("מה שלומך?\nשורה שנייה");
 
   EXPECT_TRUE(harness.prompter.shown().empty());
-  SmtpRelay::Received message;
+  support::SmtpRelay::Received message;
   EXPECT_EQ(arrivedText(&message),
             "מה שלומך?\r\nשורה שנייה" + kGap + ", User Name: Dana Cohen, dana@example.org)");
   EXPECT_EQ(message.header("X-MailFrom"), "faq@doralune.example");
@@ -108,7 +108,7 @@ TEST_F(SmtpSend, LineBreaksInTheDetailsAndTheQuestionStayInTheText) {
   ask("first\n.\nQUIT\n");
 
   EXPECT_TRUE(harness.prompter.shown().empty());
-  SmtpRelay::Received message;
+  support::SmtpRelay::Received message;
   EXPECT_EQ(arrivedText(&message),
             "first\r\n.\r\nQUIT\r\n" + kGap +
                 ", User Name: Dana\r\nBcc: z@evil Cohen\r\n.\r\n, x@y\r\nBcc: z@evil\r\n.\r\nRCPT "

@@ -36,7 +36,7 @@ inline QString dataPath(const QString& name) {
 class MainMenuRun {
  public:
   MainMenuRun() {
-    installDataFolder(harness.root);
+    support::installDataFolder(harness.root);
     put("f", menu::number(2));
     put("clock", menu::number(2));
     put("y", menu::number(2));
@@ -88,10 +88,10 @@ class MainMenuRun {
   }
   template <class F>
   bool isShown() {
-    return isOpen(program.form<F>());
+    return support::isOpen(program.form<F>());
   }
 
-  Harness harness;
+  support::Harness harness;
   Doralune program;
 };
 

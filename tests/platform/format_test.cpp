@@ -23,7 +23,7 @@ void expectFormats(std::initializer_list<Case> cases) {
 
 // The runtime error number Format raises; 0 when it raises none.
 int formatError(const Variant& value, const char* pattern) {
-  return errorOf([&] { Format(value, QString::fromUtf8(pattern)); });
+  return support::errorOf([&] { Format(value, QString::fromUtf8(pattern)); });
 }
 
 constexpr int kTypeMismatch = 13;

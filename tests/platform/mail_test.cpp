@@ -136,7 +136,7 @@ TEST(MailMessage, MessageIdsDifferAndLieOnTheSendersDomain) {
 
 class SmtpSessions : public ::testing::Test {
  protected:
-  Harness harness;
+  support::Harness harness;
   SmtpMailSystem mail;
   const MailSettings good{"127.0.0.1:9", "faq@doralune.example"};
 };
@@ -155,7 +155,7 @@ TEST_F(SmtpSessions, SignOnChecksTheSettingsWithoutTheNetwork) {
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(errorOf([&] { mail.signOn(c.settings); }), int(kMailFailure));
+    EXPECT_EQ(support::errorOf([&] { mail.signOn(c.settings); }), int(kMailFailure));
   }
   // Nothing listens on the discard port: signing on still succeeds.
   EXPECT_NE(mail.signOn(good), 0);
@@ -165,19 +165,22 @@ TEST_F(SmtpSessions, ANewSignOnReplacesTheSessionBefore) {
   long first = mail.signOn(good);
   long second = mail.signOn(good);
   EXPECT_NE(first, second);
-  EXPECT_EQ(errorOf([&] { mail.fetch(first); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.fetch(second); }), 0);
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(first); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(second); }), 0);
 
   mail.signOff(second);
-  EXPECT_EQ(errorOf([&] { mail.fetch(second); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.signOff(second); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.fetch(0); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(second); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.signOff(second); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(0); }), int(kMailFailure));
 }
 
 TEST_F(SmtpSessions, AFailedSignOnLeavesNoSessionOpen) {
   long open = mail.signOn(good);
-  EXPECT_EQ(errorOf([&] { mail.signOn({"bad", "faq@doralune.example"}); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.fetch(open); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] {
+              mail.signOn({"bad", "faq@doralune.example"});
+            }),
+            int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(open); }), int(kMailFailure));
 }
 
 TEST_F(SmtpSessions, OnlyAMailAddressResolvesAndIsSent) {
@@ -185,7 +188,7 @@ TEST_F(SmtpSessions, OnlyAMailAddressResolvesAndIsSent) {
   EXPECT_EQ(mail.resolveName(session, "support@doralune.example"), "support@doralune.example");
   for (const char* address : {"support@doralune.example\r\nBcc: z@evil", "", "a b@c"}) {
     SCOPED_TRACE(address);
-    EXPECT_EQ(errorOf([&] { mail.resolveName(session, address); }), int(kMailFailure));
+    EXPECT_EQ(support::errorOf([&] { mail.resolveName(session, address); }), int(kMailFailure));
     try {
       mail.send(session, {address, "Doralune- Faq", "text"});
       ADD_FAILURE() << "sent";
@@ -202,12 +205,12 @@ namespace rt {
 namespace {
 
 // Notes whether the wait cursor is up while the message goes.
-class CursorWatchingMail : public RecordingMail {
+class CursorWatchingMail : public support::RecordingMail {
  public:
   void send(long session, const OutgoingMail& mail) override {
     waitCursorUp = QGuiApplication::overrideCursor() &&
                    QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
-    RecordingMail::send(session, mail);
+    support::RecordingMail::send(session, mail);
   }
   bool waitCursorUp = false;
 };
@@ -236,7 +239,7 @@ TEST_F(FormsTest, TheWaitCursorIsUpWhileAMessageGoesAndGoneAfterEvenOnFailure) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
   watching.failing = {"Send"};
-  EXPECT_EQ(errorOf([&] { window.messages.Send(); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { window.messages.Send(); }), int(kMailFailure));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

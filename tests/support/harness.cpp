@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace support {
+
 Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
   rt::Services services = rt::services();
   services.clock = &time;
@@ -28,3 +30,5 @@ void Harness::advance(qint64 ms) {
   time.advance(ms);
   QCoreApplication::processEvents();
 }
+
+}  // namespace support

@@ -16,6 +16,8 @@
 #include "tests/support/scripted_sockets.h"
 #include "tests/support/temp_root.h"
 
+namespace support {
+
 // A timer fires at the first system tick at or after its due time: at most this much later.
 inline constexpr qint64 kSystemTickMs = rt::TickSchedule::kSystemTickMs;
 
@@ -58,3 +60,5 @@ class Harness {
  private:
   std::unique_ptr<rt::ScopedServices> installed_;
 };
+
+}  // namespace support

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+namespace support {
+
 namespace {
 
 constexpr quint16 kPort = 80;
@@ -135,3 +137,5 @@ QStringList LocalWebServer::accessLog(int atLeast) const {
   } while (!deadline.hasExpired());
   return lines;
 }
+
+}  // namespace support

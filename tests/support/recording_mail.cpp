@@ -1,5 +1,7 @@
 #include "tests/support/recording_mail.h"
 
+namespace support {
+
 namespace {
 [[noreturn]] void refuse(const QString& why) {
   throw rt::RuntimeError(rt::kMailFailure, why);
@@ -41,3 +43,5 @@ void RecordingMail::check(const QString& operation, long session) const {
   if (session == 0 || session != open_) refuse(QStringLiteral("Not signed on"));
   if (failing.contains(operation)) refuse(operation + QStringLiteral(" refused"));
 }
+
+}  // namespace support

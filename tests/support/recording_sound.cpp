@@ -1,5 +1,7 @@
 #include "tests/support/recording_sound.h"
 
+namespace support {
+
 namespace {
 
 class RecordedSound : public rt::Sound {
@@ -19,3 +21,5 @@ std::unique_ptr<rt::Sound> RecordingSound::load(const QString& nativePath) {
   events << QStringLiteral("load ") + nativePath;
   return std::make_unique<RecordedSound>(*this);
 }
+
+}  // namespace support

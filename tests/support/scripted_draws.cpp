@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace support {
+
 namespace {
 rt::Services withDraws(rt::RandomSource* source) {
   rt::Services services = rt::services();
@@ -22,3 +24,5 @@ double ScriptedDraws::draw() {
   draws_.pop_front();
   return value;
 }
+
+}  // namespace support

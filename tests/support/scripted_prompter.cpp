@@ -4,6 +4,8 @@
 
 #include "platform/forms/menu.h"
 
+namespace support {
+
 namespace {
 const char* kindName(ScriptedPrompter::Kind kind) {
   switch (kind) {
@@ -99,3 +101,5 @@ rt::MenuItem* ScriptedPrompter::popup(rt::Form&, rt::MenuItem& menu) {
   }
   return item;
 }
+
+}  // namespace support

@@ -1,5 +1,7 @@
 #include "tests/support/scripted_sockets.h"
 
+namespace support {
+
 namespace {
 
 class ScriptedConnection : public rt::SocketConnection {
@@ -44,3 +46,5 @@ std::unique_ptr<rt::SocketConnection> ScriptedSockets::connect(
   peers.push_back(peer);
   return std::make_unique<ScriptedConnection>(peer);
 }
+
+}  // namespace support

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <algorithm>
 
+namespace support {
+
 namespace {
 // aiosmtpd's Maildir handler answers every message with 500 unless these exist.
 const QStringList kMaildirFolders = {"cur", "new", "tmp"};
@@ -113,3 +115,5 @@ std::vector<SmtpRelay::Received> SmtpRelay::received() const {
   }
   return messages;
 }
+
+}  // namespace support

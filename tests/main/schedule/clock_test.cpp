@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(, ClockSwitch,
                                            Stored{"HandWritten", number(3), true, true},
                                            Stored{"Text", text("x"), true, true},
                                            Stored{"Unreadable", std::nullopt, true, true}),
-                         CaseName());
+                         support::CaseName());
 
 TEST_F(Clock, TurningOnStoresItAndOpensTheClockTurningOffClosesIt) {
   startAndOpen();

@@ -35,7 +35,7 @@ inline QByteArray textFile(const QByteArray& text) {
 class Resident {
  public:
   Resident() {
-    installDataFolder(harness.root);
+    support::installDataFolder(harness.root);
     put("f", numberFile(2));
     put("clock", numberFile(2));
     put("y", numberFile(2));
@@ -68,10 +68,10 @@ class Resident {
   // True when the window is open now; looking does not load it.
   template <class F>
   bool isShown() {
-    return isOpen(program.form<F>());
+    return support::isOpen(program.form<F>());
   }
 
-  Harness harness;
+  support::Harness harness;
   Doralune program;
 };
 

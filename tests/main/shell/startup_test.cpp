@@ -11,8 +11,8 @@ namespace doralune {
 namespace {
 
 TEST(StartUp, AfterTheInstallerTheProgramShowsItsSplashAddsItsIconAndStaysResident) {
-  Harness harness;
-  installDataFolder(harness.root);
+  support::Harness harness;
+  support::installDataFolder(harness.root);
   Doralune program;
   program.start<Dialog3>();
 
@@ -34,8 +34,8 @@ TEST(StartUp, AfterTheInstallerTheProgramShowsItsSplashAddsItsIconAndStaysReside
 }
 
 TEST(StartUp, AMissingGameEndsTheStartAndLeavesTheIconForTheDesktop) {
-  Harness harness;
-  installDataFolder(harness.root, false);
+  support::Harness harness;
+  support::installDataFolder(harness.root, false);
   Doralune program;
   harness.prompter.answer(rt::MsgResult::OK);
   program.start<Dialog3>();

@@ -99,7 +99,7 @@ TEST_P(TrayLoad, EnablesEachOutsideProgramOnlyWhenItsFileIsFound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, TrayLoad, ::testing::ValuesIn(kInstalled), CaseName());
+INSTANTIATE_TEST_SUITE_P(Machines, TrayLoad, ::testing::ValuesIn(kInstalled), support::CaseName());
 
 TEST_F(TrayMenu, EachLaunchItemStartsItsProgram) {
   installEveryOutsideProgram();

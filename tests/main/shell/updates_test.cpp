@@ -23,7 +23,7 @@ class Updates : public MainMenuTest {
     startAndOpen();
     choose("Prograss");
   }
-  const ScriptedPrompter::Shown& lastBox() { return harness.prompter.shown().back(); }
+  const support::ScriptedPrompter::Shown& lastBox() { return harness.prompter.shown().back(); }
 };
 
 TEST_F(Updates, TheSystemReportShowsTheVersionAndTheInstallationDrive) {
