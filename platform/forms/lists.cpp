@@ -19,19 +19,6 @@ void ListControl::resetOwnDesign() {
   index_ = -1;
 }
 
-void ListControl::AddItem(const QString& item) {
-  touch();
-  current_.items.append(item);
-  showItems();
-}
-
-void ListControl::Clear() {
-  touch();
-  current_.items.clear();
-  index_ = -1;
-  showItems();
-}
-
 QString ListControl::List(int index) const {
   touch();
   return index >= 0 && index < current_.items.size() ? current_.items[index] : QString();

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "platform/forms/keys.h"
 #include "platform/forms/text_direction.h"
 
 namespace rt {
@@ -26,12 +27,12 @@ struct EditorHooks {
 int keyCodeOf(const QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Backspace:
-      return 8;
+      return kKeyBackspace;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return kKeyReturn;
     case Qt::Key_Escape:
-      return 27;
+      return kKeyEscape;
     default:
       break;
   }
@@ -230,26 +231,9 @@ void TextBox::setText(const QString& text) {
   raiseEvent(onChange);
 }
 
-bool TextBox::Locked() const {
-  touch();
-  return current_.locked;
-}
-
-void TextBox::setLocked(bool locked) {
-  touch();
-  current_.locked = locked;
-  if (auto* editor = static_cast<QPlainTextEdit*>(live())) editor->setReadOnly(locked);
-}
-
 QColor TextBox::BackColor() const {
   touch();
   return current_.look.backColor;
-}
-
-void TextBox::setBackColor(const QColor& color) {
-  touch();
-  current_.look.backColor = color;
-  if (QWidget* editor = live()) applyAppearance(editor, current_.look);
 }
 
 int TextBox::keyPressed(int keyAscii) {

@@ -37,10 +37,7 @@ class TextBox : public DesignedControl<TextBoxDesign> {
   // A text that really changes the box runs its change handling, as typing does;
   // a box with a maximum length keeps only that many characters.
   void setText(const QString& text);
-  bool Locked() const;
-  void setLocked(bool locked);
   QColor BackColor() const;
-  void setBackColor(const QColor& color);
   QChar PasswordChar() const;
   // Shows every character of the box as `mask`; a null character shows them again.
   void setPasswordChar(QChar mask);

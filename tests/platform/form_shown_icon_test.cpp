@@ -76,7 +76,7 @@ class Marked : public Form {
 };
 
 TEST(ProgramIcon, AWindowOrBoxWithoutAnIconOfItsOwnShowsItsProgramsIcon) {
-  Harness harness;
+  support::Harness harness;
   IconProgram program;
   EXPECT_EQ(imageOf(program.form<Plain>().window()->windowIcon()), imageOf(filled(Qt::green)));
   EXPECT_EQ(imageOf(program.form<Marked>().window()->windowIcon()), imageOf(filled(Qt::red)));

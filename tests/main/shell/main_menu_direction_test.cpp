@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "main_menu_fixture.h"
 #include "platform/forms/text_direction.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {
@@ -183,7 +183,7 @@ class MainMenuTexts : public MainMenuTest {
 };
 
 TEST_F(MainMenuTexts, TheDatePanelReadsInTheSameOrderInEitherLayout) {
-  harness.advance(500 + kSystemTickMs);
+  harness.advance(500 + support::kSystemTickMs);
   ASSERT_EQ(menu().Sb1.Panels(4).Text(),
             QLocale::system().toString(QDate(2026, 12, 27), QLocale::ShortFormat));
   auto* panel = menu().Sb1.widget()->findChild<QFrame*>("panel4");

@@ -8,7 +8,7 @@
 #include "main/schedule/dialog19.h"
 #include "main/schedule/dialog23.h"
 #include "main/shell/frm_tip.h"
-#include "main_menu_fixture.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {
