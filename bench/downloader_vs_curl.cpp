@@ -1,7 +1,7 @@
 // The downloader's engine next to curl on one fast link: both fetch the same 1 GiB file from
-// nginx on 127.0.0.2:80 into the same kind of file, best of three runs each. The engine runs
-// as in the program: its window loaded offscreen, the event loop turning, its timers on; its
-// time ends when the last byte is in the file. Its peak resident memory is read after a
+// nginx on 127.0.0.2:80 into the same kind of file, best of three runs each. The engine is
+// the program's transfer on the machine's sockets, with no window, the event loop turning;
+// its time ends when the last byte is in the file. Its peak resident memory is read after a
 // 64 MiB download and again after the 1 GiB ones: a flat engine keeps the two close.
 //
 //   downloader_vs_curl
@@ -17,14 +17,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "downloader/downloader_program.h"
-#include "downloader/frm_save.h"
-#include "downloader/main_window.h"
-#include "local_web_server.h"
 #include "platform/desktop/environment.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/services.h"
+#include "tests/downloader/sockets_link.h"
+#include "tests/support/local_web_server.h"
 
 namespace {
 
@@ -61,25 +59,24 @@ double curlSeconds(const QString& url, const QString& target) {
   return code == 0 ? seconds : -1;
 }
 
-// One download through the window, as the user starts it; seconds until the last byte.
-double engineSeconds(downloader::Downloader& program, const QString& url, const QString& target) {
+// One download, started as the save-to window starts it; seconds until the last byte.
+double engineSeconds(downloader::Ummmmm& m, const QString& url, const QString& target) {
   rt::ResumeNext on;
   on([&] { rt::files().Kill(target); });
-  downloader::main& window = program.form<downloader::main>();
+  downloader::SocketsLink link(m);
+  downloader::Transfer& transfer = link.transfer;
   QElapsedTimer clock;
   clock.start();
-  window.Text1.setText(url);
-  window.Command1.click();
-  downloader::frmSave& save = program.form<downloader::frmSave>();
-  save.FilePath.setText(target);
-  save.Command3.click();
-  while (!(window.TotalSize > 0 && window.NextPosition - 1 >= window.TotalSize)) {
-    if (clock.elapsed() > 600000) return -1;
+  transfer.StartUpdate(url);
+  m.SavePath = target;
+  transfer.OpenConnection();
+  while (!(transfer.TotalSize > 0 && transfer.received() >= transfer.TotalSize)) {
+    if (clock.elapsed() > 600000 || !link.notices.empty()) return -1;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   const double seconds = clock.nsecsElapsed() / 1e9;
-  // Let the completion tick close the download before the next one.
-  while (window.TotalSize > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  // As the completion tick does.
+  transfer.Reset();
   return seconds;
 }
 
@@ -90,18 +87,15 @@ int main(int argc, char** argv) {
   if (!work.isValid()) return 1;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("DORALUNE_ROOT", work.filePath("root").toUtf8());
-  QDir().mkpath(work.filePath("root/c/doralune"));
+  QDir().mkpath(work.filePath("root/c"));
   QDir().mkpath(work.filePath("www"));
-  QFile installed(work.filePath("root/c/doralune/mes.dll"));
-  if (!installed.open(QIODevice::WriteOnly) || installed.write("1\r\n") != 3) return 1;
-  installed.close();
 
   std::printf("writing the files to serve...\n");
   if (!writeRandomFile(work.filePath("www/64m.bin"), 64 * kMiB) ||
       !writeRandomFile(work.filePath("www/1g.bin"), 1024 * kMiB))
     return 1;
 
-  LocalWebServer server;
+  support::LocalWebServer server;
   if (!server.start({.address = kAddress, .documentRoot = work.filePath("www")})) {
     std::fprintf(stderr, "no web server: %s\n", qPrintable(server.error()));
     return 1;
@@ -110,18 +104,17 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   rt::DesktopEnvironment environment;
-  downloader::Downloader program;
-  program.start<downloader::main>();
+  downloader::Ummmmm m;
 
   const QString small = "http://" + kAddress + "/64m.bin";
   const QString large = "http://" + kAddress + "/1g.bin";
-  engineSeconds(program, small, "C:\\64m.bin");
+  engineSeconds(m, small, "C:\\64m.bin");
   const qint64 peakSmall = peakResidentKiB();
 
   double bestCurl = 1e9, bestEngine = 1e9;
   for (int run = 0; run < kRuns; ++run) {
     const double curl = curlSeconds(large, work.filePath("curl.bin"));
-    const double engine = engineSeconds(program, large, "C:\\1g.bin");
+    const double engine = engineSeconds(m, large, "C:\\1g.bin");
     const qint64 engineBytes = QFileInfo(rt::files().nativePath("C:\\1g.bin")).size();
     const qint64 curlBytes = QFileInfo(work.filePath("curl.bin")).size();
     if (curl < 0 || engine < 0 || engineBytes != 1024 * kMiB || curlBytes != 1024 * kMiB) {
@@ -143,6 +136,5 @@ int main(int argc, char** argv) {
       "(target within 16384)\n",
       peakSmall, peakLarge, peakLarge - peakSmall);
   std::fflush(stdout);
-  program.form<downloader::main>().Unload();
   return 0;
 }

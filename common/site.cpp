@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "platform/runtime/filesystem.h"
@@ -63,12 +66,25 @@ void refuse(const QString& path, const QString& why) {
                qPrintable(why));
 }
 
+// Why the site file cannot be read, from the error its open gave.
+QString unreadable(int error) {
+  if (error == EISDIR) return QStringLiteral("a folder, not a file");
+  if (error == EINVAL) return QStringLiteral("not a regular file");
+  return QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
 }  // namespace
 
 Settings load(const QString& path) {
   Settings settings;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return settings;
+  if (!rt::openRegularFile(file, QIODevice::ReadOnly)) {
+    const int error = errno;
+    // No file at all is the usual case; a link that leads nowhere is a bad file.
+    if (error == ENOENT && !QFileInfo(path).isSymLink()) return settings;
+    refuse(path, unreadable(error) + QStringLiteral("; every setting keeps its default"));
+    return settings;
+  }
   QByteArray text = file.readAll();
   if (text.trimmed().isEmpty()) return settings;
   QJsonDocument document = QJsonDocument::fromJson(text);

@@ -17,7 +17,8 @@ struct Settings {
 };
 
 // The settings in the file at path: a missing file or key keeps the default, and a value
-// that is not what its key needs is refused with one line on standard error.
+// that is not what its key needs, or a file that cannot be read, is refused with one line
+// on standard error.
 Settings load(const QString& path);
 // The settings of the current root folder, read once for it.
 const Settings& current();

@@ -1,7 +1,6 @@
 #include "common/state_files.h"
 
-#include <exception>
-
+#include "platform/runtime/cp1255.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/services.h"
@@ -29,6 +28,14 @@ QString stateText(const QString& text) {
   return stored;
 }
 
+void writeValue(const QString& path, const rt::Variant& value) {
+  rt::FileSystem& files = rt::files();
+  int number = files.FreeFile();
+  files.Open(path, rt::FileSystem::OpenMode::Output, number);
+  closingOnFailure(files, number, [&] { files.Write(number, value); });
+  files.Close(number);
+}
+
 }  // namespace
 
 bool FileExists(const QString& fname) {
@@ -39,23 +46,17 @@ bool FileExists(const QString& fname) {
     number = files.FreeFile();
     files.Open(fname, rt::FileSystem::OpenMode::Input, number);
     exists = true;
-  } catch (const std::exception&) {
+  } catch (const rt::RuntimeError&) {
   }
   try {
     if (number) rt::files().Close(number);
-  } catch (const std::exception&) {
+  } catch (const rt::RuntimeError&) {
   }
   return exists;
 }
 
 void WriteStateValue(const QString& path, const rt::Variant& value) {
-  rt::FileSystem& files = rt::files();
-  int number = files.FreeFile();
-  files.Open(path, rt::FileSystem::OpenMode::Output, number);
-  closingOnFailure(files, number, [&] {
-    files.Write(number, value.isText() ? rt::Variant(stateText(value.toText())) : value);
-  });
-  files.Close(number);
+  writeValue(path, value.isText() ? rt::Variant(stateText(value.toText())) : value);
 }
 
 rt::Variant ReadStateValue(const QString& path) {
@@ -65,6 +66,27 @@ rt::Variant ReadStateValue(const QString& path) {
   rt::Variant value = closingOnFailure(files, number, [&] { return files.Input(number); });
   files.Close(number);
   return value;
+}
+
+void WriteCommandLine(const QString& path, const QString& commandLine) {
+  writeValue(path, rt::Variant(commandLine));
+}
+
+rt::Variant ReadCommandLine(const QString& path) {
+  rt::Variant field = ReadStateValue(path);
+  if (!field.isText()) return field;
+  rt::FileSystem& files = rt::files();
+  int number = files.FreeFile();
+  files.Open(path, rt::FileSystem::OpenMode::Binary, number);
+  QByteArray stored =
+      closingOnFailure(files, number, [&] { return files.Get(number, 1, files.FileLen(path)); });
+  files.Close(number);
+  // The field is quoted when its first character that is no blank is the quote.
+  qsizetype open = 0;
+  while (open < stored.size() && (stored[open] == ' ' || stored[open] == '\t')) ++open;
+  qsizetype close = stored.lastIndexOf('"');
+  if (open >= stored.size() || stored[open] != '"' || close <= open) return field;
+  return rt::Variant(rt::decodeCp1255(stored.mid(open + 1, close - open - 1)));
 }
 
 QString dataFile(const QString& name) {

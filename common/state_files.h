@@ -27,4 +27,11 @@ void WriteStateValue(const QString& path, const rt::Variant& value);
 // error handling decides; the file number is closed again in every case.
 rt::Variant ReadStateValue(const QString& path);
 
+// A command line, whose double quotes group its words: stored as a text with its quotes
+// unchanged, and read back whole, up to the last double quote of the file, so that it
+// names the same program and arguments after a restart. A file that holds no quoted text
+// reads as ReadStateValue reads it; failures as there.
+void WriteCommandLine(const QString& path, const QString& commandLine);
+rt::Variant ReadCommandLine(const QString& path);
+
 }  // namespace common

@@ -73,7 +73,7 @@ void frmSave::Command3_Click() {
   Ummmmm& m = app_.ummmmm;
   on([&] { m.SavePath = FilePath.Text(); });
   if (IsFilePresent(m.SavePath)) {
-    on([&] { app_.form<frmExist>().Show(); });
+    on([&] { app_.form<frmExist>().Show(*this); });
     return;
   }
   on([&] { app_.form<main>().OpenConnection(); });

@@ -26,17 +26,24 @@ QByteArray firstLine(const QByteArray& header) {
 
 }  // namespace
 
-std::optional<QByteArray> headerValue(const QByteArray& header, const QByteArray& key) {
+QList<QByteArray> headerValues(const QByteArray& header, const QByteArray& key) {
+  QList<QByteArray> values;
   qsizetype lineStart = 0;
   while (lineStart <= header.size()) {
     qsizetype lineEnd = header.indexOf("\r\n", lineStart);
     if (lineEnd < 0) lineEnd = header.size();
     const QByteArray line = header.mid(lineStart, lineEnd - lineStart);
     if (line.size() >= key.size() && line.left(key.size()).compare(key, Qt::CaseInsensitive) == 0)
-      return trimmedBlanks(line.mid(key.size()));
+      values.append(trimmedBlanks(line.mid(key.size())));
     lineStart = lineEnd + 2;
   }
-  return std::nullopt;
+  return values;
+}
+
+std::optional<QByteArray> headerValue(const QByteArray& header, const QByteArray& key) {
+  const QList<QByteArray> values = headerValues(header, key);
+  if (values.isEmpty()) return std::nullopt;
+  return values.first();
 }
 
 std::optional<qint64> byteCount(const std::optional<QByteArray>& text) {
@@ -60,14 +67,15 @@ ResponseReader::Step ResponseReader::feed(const QByteArray& chunk) {
   const qsizetype searchFrom = std::max<qsizetype>(0, gathered_.size() - 3);
   gathered_ += chunk;
   const qsizetype end = gathered_.indexOf(kHeaderEnd, searchFrom);
+  // Once the limit is gathered without a blank line, none can end within it any more.
   if (end < 0) {
-    if (gathered_.size() > kMaxHeaderBytes) {
+    if (gathered_.size() >= kMaxHeaderBytes) {
       abandoned_ = true;
       return {Outcome::Malformed, {}};
     }
     return {Outcome::NeedMore, {}};
   }
-  if (end > kMaxHeaderBytes) {
+  if (end + kHeaderEnd.size() > kMaxHeaderBytes) {
     abandoned_ = true;
     return {Outcome::Malformed, {}};
   }
@@ -89,6 +97,10 @@ ResponseReader::Outcome ResponseReader::judge() {
   if (!match.hasMatch()) return Outcome::Malformed;
   const int statusCode = match.captured(1).toInt();
 
+  // Lengths that differ leave the body's end unknown (RFC 9112, 6.3).
+  const QList<QByteArray> lengths = headerValues(header_, "Content-Length:");
+  for (const QByteArray& other : lengths)
+    if (byteCount(other) != byteCount(lengths.first())) return Outcome::Malformed;
   const std::optional<qint64> length = byteCount(headerValue(header_, "Content-Length:"));
   if (resumeOffset_) {
     if (statusCode != 206) return Outcome::ResumeRefused;

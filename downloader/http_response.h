@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
 namespace downloader {
 
-// The value of the header line named `key` (with its colon): the name matched case-blind at
-// a line start, blanks around the value dropped. nullopt when no line has that name.
+// The values of the header lines named `key` (with its colon), in order: the name matched
+// case-blind at a line start, blanks around each value dropped.
+QList<QByteArray> headerValues(const QByteArray& header, const QByteArray& key);
+
+// The value of the first header line named `key`; nullopt when no line has that name.
 std::optional<QByteArray> headerValue(const QByteArray& header, const QByteArray& key);
 
 // A byte count written as decimal digits only; nullopt for anything else.
@@ -23,7 +27,7 @@ class ResponseReader {
     ResumeRefused,  // a range was asked for and not given from the right offset
     NotFound,       // 404
     Unexpected,     // any other status
-    Malformed,      // no status line, or a header too long
+    Malformed,      // no status line, lengths that differ, or a header too long
     Abandoned,      // the request was given up; nothing more is taken
   };
   struct Step {
@@ -31,6 +35,7 @@ class ResponseReader {
     QByteArray body;
   };
 
+  // The header with its blank line, however the chunks split it.
   static constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
 
   // `resumeOffset`: the first byte asked for with a range, or nullopt for the whole file.

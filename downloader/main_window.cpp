@@ -7,18 +7,15 @@
 #include "common/state_files.h"
 #include "downloader/frm_exist.h"
 #include "downloader/frm_save.h"
-#include "downloader/http_request.h"
 #include "downloader/probas.h"
 #include "downloader/transfer_figures.h"
 #include "downloader/url_parts.h"
 #include "platform/runtime/filesystem.h"
-#include "platform/runtime/random.h"
 #include "platform/runtime/services.h"
 
 namespace downloader {
 namespace {
 
-constexpr int kPort = 80;
 const QString kFailedTitle = QStringLiteral("ההורדה נכשלה");
 const rt::FontSpec kProgressFont{"Tahoma", 8.25};
 
@@ -88,7 +85,9 @@ main::main(Downloader& app)
       exit(*this, "exit", {.caption = "&יציאה", .parent = &mnuFile}),
       mnuAbout(*this, "mnuAbout", {.caption = "&אודות"}),
       app_(app),
-      m_(app.ummmmm) {
+      m_(app.ummmmm),
+      link_(Winsock),
+      transfer_(m_, link_) {
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   Command3.onClick = [this] { Command3_Click(); };
@@ -115,155 +114,96 @@ void main::Form_Load() {
 }
 
 void main::StartUpdate(const QString& url) {
-  NextPosition = 1;
-  UrlParts parts{m_.FullUrl, m_.HostName, m_.RemoteFileName};
-  splitUrl(url, parts);
-  m_.FullUrl = parts.fullUrl;
-  m_.HostName = parts.hostName;
-  m_.RemoteFileName = parts.remoteFileName;
+  transfer_.StartUpdate(url);
 }
 
 void main::OpenConnection() {
-  reader_ =
-      ResponseReader(m_.ResumeRequested ? std::optional<qint64>(m_.ResumeOffset) : std::nullopt);
-  headerTaken_ = false;
-  HeaderText.clear();
-  TotalSize = 0;
-  Winsock.Connect(m_.HostName, kPort);
+  transfer_.OpenConnection();
 }
 
 void main::Reset() {
   rt::ResumeNext on;
-  on([&] { CloseSocket(); });
-  reader_.abandon();
-  DataBuffer.clear();
+  on([&] { transfer_.Reset(); });
+  drawIdle();
+}
+
+void main::CloseSocket() {
+  transfer_.CloseSocket();
+}
+
+// The display of a transfer that ended: the bar at 0 and Download ready.
+void main::drawIdle() {
+  rt::ResumeNext on;
   PercentDone = 0;
-  StartTime = 0;
-  NextPosition = 1;
-  TotalSize = 0;
-  HeaderText.clear();
-  m_.ResumeRequested = false;
   on([&] { DrawProgress(Picture1, 0); });
   drawnPercent_ = 0;
   on([&] { Command1.setEnabled(true); });
 }
 
-// The target file is opened and closed within each chunk, so only the socket stays open.
-void main::CloseSocket() {
-  while (Winsock.State() != rt::Winsock::kClosed) Winsock.Close();
-}
-
 void main::Winsock_Connect() {
-  rt::ResumeNext on;
-  on([&] {
-    RequestBuilder request{.fullUrl = m_.FullUrl,
-                           .hostName = m_.HostName,
-                           .remoteFileName = m_.RemoteFileName,
-                           .relative = m_.UseRelativeRequest};
-    if (m_.ResumeRequested) request.resumeFrom = m_.ResumeOffset;
-    Winsock.SendData(request.bytes());
-  });
-  on([&] { StartTime = rt::TimerSeconds(); });
+  transfer_.connected();
 }
 
 void main::Winsock_DataArrival() {
   rt::ResumeNext on;
-  on([&] { DataBuffer = Winsock.GetData(); });
-  const ResponseReader::Step step = reader_.feed(DataBuffer);
-  switch (step.outcome) {
-    case ResponseReader::Outcome::NeedMore:
-    case ResponseReader::Outcome::Abandoned:
+  QByteArray chunk;
+  on([&] { chunk = Winsock.GetData(); });
+  tell(transfer_.dataArrived(chunk));
+}
+
+void main::tell(const Transfer::Notice& notice) {
+  using Kind = Transfer::Notice::Kind;
+  if (notice.kind == Kind::None) return;
+  drawIdle();
+  switch (notice.kind) {
+    case Kind::None:
+    case Kind::Retried:
       return;
-    case ResponseReader::Outcome::ResumeRefused:
-      // The request dies before the box opens: nothing more of it reaches the file.
-      Reset();
+    case Kind::ResumeRefused:
       rt::MsgBox("השרת לא מאפשר חידוש הורדה.", rt::MsgButtons::OK, rt::MsgIcon::Critical,
                  "אין תמיכה בשחזור השהיה");
       return;
-    case ResponseReader::Outcome::NotFound:
-      if (!m_.UseRelativeRequest) {
-        m_.UseRelativeRequest = true;
-        Reset();
-        CloseSocket();
-        OpenConnection();
-      } else {
-        m_.UseRelativeRequest = false;
-        Reset();
-        rt::MsgBox("הקובץ לא נמצא על השרת.", rt::MsgButtons::OK, rt::MsgIcon::Critical,
-                   "קובץ לא נמצא (404)");
-      }
+    case Kind::NotFound:
+      rt::MsgBox("הקובץ לא נמצא על השרת.", rt::MsgButtons::OK, rt::MsgIcon::Critical,
+                 "קובץ לא נמצא (404)");
       return;
-    case ResponseReader::Outcome::Unexpected:
-      fail("השרת השיב: " + reader_.statusLine());
+    case Kind::Unexpected:
+      fail("השרת השיב: " + notice.statusLine);
       return;
-    case ResponseReader::Outcome::Malformed:
+    case Kind::Malformed:
       fail("תשובת השרת אינה תקינה.");
       return;
-    case ResponseReader::Outcome::Body:
-      break;
+    case Kind::WriteFailed:
+      fail("לא ניתן לכתוב אל הקובץ " + m_.SavePath);
+      return;
+    case Kind::CannotConnect:
+      fail("לא ניתן להתחבר לשרת " + m_.HostName);
+      return;
+    case Kind::ClosedBeforeAnswer:
+      fail("השרת סגר את החיבור לפני שענה.");
+      return;
+    case Kind::CutShort:
+      fail("ההורדה נקטעה לפני סופה.\nהתקבלו " + FormatSize(notice.received) + ".");
+      return;
   }
-  DataBuffer = step.body;
-  if (!headerTaken_) takeHeader();
-  if (!writeChunk(DataBuffer)) return;
-  on([&] {
-    const qint64 ofThisConnection = received() - (m_.ResumeRequested ? m_.ResumeOffset : 0);
-    if (const auto speed = transferSpeed(rt::TimerSeconds() - StartTime, ofThisConnection))
-      Speed = *speed;
-  });
-}
-
-void main::takeHeader() {
-  headerTaken_ = true;
-  HeaderText = QString::fromLatin1(reader_.header());
-  if (m_.ResumeRequested) NextPosition = m_.ResumeOffset + 1;
-  TotalSize = reader_.expectedSize();
-}
-
-// A whole answer replaces the file; a chunk that cannot be written ends the download, so no
-// later chunk lands at the wrong place.
-bool main::writeChunk(const QByteArray& bytes) {
-  rt::FileSystem& files = rt::files();
-  const bool replaceFile = !m_.ResumeRequested && NextPosition == 1;
-  if (bytes.isEmpty() && !replaceFile) return true;
-  int number = 0;
-  try {
-    number = files.FreeFile();
-    files.Open(m_.SavePath,
-               replaceFile ? rt::FileSystem::OpenMode::Output : rt::FileSystem::OpenMode::Binary,
-               number);
-    if (replaceFile) {
-      files.Close(number);
-      files.Open(m_.SavePath, rt::FileSystem::OpenMode::Binary, number);
-    }
-    if (!bytes.isEmpty()) files.Put(number, NextPosition, bytes);
-    files.Close(number);
-  } catch (const rt::RuntimeError&) {
-    if (number) files.Close(number);
-    fail("לא ניתן לכתוב אל הקובץ " + m_.SavePath);
-    return false;
-  }
-  NextPosition += bytes.size();
-  return true;
 }
 
 void main::fail(const QString& text) {
-  Reset();
   rt::MsgBox(text, rt::MsgButtons::OK, rt::MsgIcon::Critical, kFailedTitle);
 }
 
 void main::Winsock_Close() {
   rt::ResumeNext on;
-  if (!headerTaken_) {
-    fail("לא ניתן להתחבר לשרת " + m_.HostName);
+  const Transfer::Notice notice = transfer_.peerClosed();
+  if (notice.kind != Transfer::Notice::Kind::None) {
+    tell(notice);
     return;
   }
-  // Without a length the server's close ends the body.
-  if (TotalSize == 0) TotalSize = received();
   on([&] { SetTopMost(*this, 0); });
 }
 
 void main::Winsock_Error() {
-  if (!headerTaken_) fail("לא ניתן להתחבר לשרת " + m_.HostName);
+  tell(transfer_.failed());
 }
 
 void main::Command1_Click() {
@@ -275,7 +215,7 @@ void main::Command1_Click() {
     return;
   }
   // A transfer under way must not go on into the new download's file.
-  if (Winsock.State() != rt::Winsock::kClosed || TotalSize > 0) {
+  if (!transfer_.isClosed() || transfer_.TotalSize > 0) {
     on([&] { CloseSocket(); });
     on([&] { Reset(); });
   }
@@ -287,12 +227,9 @@ void main::Command1_Click() {
 
 void main::Command2_Click() {
   rt::ResumeNext on;
-  if (!(received() < TotalSize)) return;
-  if (Winsock.State() != rt::Winsock::kClosed) {
-    DataBuffer.clear();
-    StartTime = 0;
-    HeaderText.clear();
-    on([&] { CloseSocket(); });
+  if (!(transfer_.received() < transfer_.TotalSize)) return;
+  if (!transfer_.isClosed()) {
+    on([&] { transfer_.Pause(); });
     on([&] { Picture1.setVisible(false); });
     on([&] { lblStatus.setVisible(true); });
     on([&] { lblStatus.setCaption("ההורדה הושהה."); });
@@ -308,7 +245,7 @@ void main::Command2_Click() {
 
 void main::Command3_Click() {
   rt::ResumeNext on;
-  if (Winsock.State() == rt::Winsock::kClosed) return;
+  if (transfer_.isClosed()) return;
   on([&] { CloseSocket(); });
   on([&] { rt::MsgBox("הקישור נכשל!", rt::MsgButtons::OK, rt::MsgIcon::Exclamation, "בוטל"); });
   on([&] { Reset(); });
@@ -338,8 +275,9 @@ QString main::ConvertTime(qint64 seconds) {
 
 void main::tmrTimeLeft_Timer() {
   rt::ResumeNext on;
-  if (!(TotalSize > 0 && NextPosition > 0)) return;
-  if (received() < TotalSize) {
+  const Transfer& t = transfer_;
+  if (!(t.TotalSize > 0 && t.NextPosition > 0)) return;
+  if (t.received() < t.TotalSize) {
     if (++m_.ElapsedSeconds == 60) {
       m_.ElapsedSeconds = 0;
       if (++m_.ElapsedMinutes == 60) {
@@ -352,9 +290,9 @@ void main::tmrTimeLeft_Timer() {
     on([&] {
       lblElapsed.setCaption(elapsedText(m_.ElapsedHours, m_.ElapsedMinutes, m_.ElapsedSeconds));
     });
-    if (const auto remaining = secondsRemaining(TotalSize, received(), Speed))
+    if (const auto remaining = secondsRemaining(t.TotalSize, t.received(), t.Speed))
       on([&] { lblRemaining.setCaption(ConvertTime(*remaining)); });
-    on([&] { lblSpeed.setCaption(rt::Variant(Speed).toText()); });
+    on([&] { lblSpeed.setCaption(rt::Variant(t.Speed).toText()); });
   } else {
     on([&] { lblSpeed.setCaption("0"); });
     on([&] { CloseSocket(); });
@@ -371,10 +309,11 @@ void main::tmrTimeLeft_Timer() {
 
 void main::tmrUpdateProgress_Timer() {
   rt::ResumeNext on;
-  if (!(NextPosition > 0 && TotalSize > 0)) return;
-  on([&] { lblRecieve.setCaption(FormatSize(received())); });
-  on([&] { lblSize.setCaption(FormatSize(TotalSize)); });
-  PercentDone = percentDone(received(), TotalSize);
+  const Transfer& t = transfer_;
+  if (!(t.NextPosition > 0 && t.TotalSize > 0)) return;
+  on([&] { lblRecieve.setCaption(FormatSize(t.received())); });
+  on([&] { lblSize.setCaption(FormatSize(t.TotalSize)); });
+  PercentDone = percentDone(t.received(), t.TotalSize);
   if (PercentDone == drawnPercent_) return;
   on([&] { DrawProgress(Picture1, PercentDone); });
   drawnPercent_ = PercentDone;

@@ -4,16 +4,28 @@
 #include <optional>
 
 #include "downloader/downloader_program.h"
-#include "downloader/http_response.h"
+#include "downloader/transfer.h"
 #include "platform/desktop/socket.h"
 #include "platform/desktop/web_browser.h"
 #include "platform/forms/controls.h"
 
 namespace downloader {
 
+// The transfer's connection on the window's socket control.
+class WinsockLink : public TransferLink {
+ public:
+  explicit WinsockLink(rt::Winsock& socket) : socket_(socket) {}
+  void connect(const QString& host, int port) override { socket_.Connect(host, port); }
+  void send(const QByteArray& bytes) override { socket_.SendData(bytes); }
+  void close() override { socket_.Close(); }
+  bool isClosed() const override { return socket_.State() == rt::Winsock::kClosed; }
+
+ private:
+  rt::Winsock& socket_;
+};
+
 // The downloader's window: the address, the progress display, the four buttons and the
-// online page. It holds the download engine: the request, each chunk's handling, Reset and
-// CloseSocket.
+// online page. It drives the transfer on its socket and shows what the transfer reports.
 class main : public rt::Form {
  public:
   using ProgramType = Downloader;
@@ -50,21 +62,14 @@ class main : public rt::Form {
   rt::MenuItem exit;
   rt::MenuItem mnuAbout;
 
-  // Per download.
-  QByteArray DataBuffer;
   int PercentDone = 0;
-  double StartTime = 0;
-  qint64 NextPosition = 1;
-  qint64 TotalSize = 0;
-  QString HeaderText;
-  double Speed = 0;
 
   void StartUpdate(const QString& url);
   void Reset();
   void CloseSocket();
-  // Connects to the host for a new request, which starts with no header taken.
   void OpenConnection();
   QString ConvertTime(qint64 seconds);
+  Transfer& transfer() { return transfer_; }
 
  private:
   void Form_Load() override;
@@ -84,16 +89,15 @@ class main : public rt::Form {
   void exit_Click();
   void mnuAbout_Click();
 
-  void takeHeader();
-  bool writeChunk(const QByteArray& bytes);
+  void tell(const Transfer::Notice& notice);
   void fail(const QString& text);
+  void drawIdle();
   void unloadTargetWindows();
-  qint64 received() const { return NextPosition - 1; }
 
   Downloader& app_;
   Ummmmm& m_;
-  ResponseReader reader_;
-  bool headerTaken_ = false;
+  WinsockLink link_;
+  Transfer transfer_;
   std::int32_t probeResult_ = 0;
   // The percent the bar shows; the progress timer fires every millisecond and redraws only a
   // change.

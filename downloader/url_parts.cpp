@@ -1,5 +1,7 @@
 #include "downloader/url_parts.h"
 
+#include <QRegularExpression>
+
 namespace downloader {
 
 void splitUrl(const QString& url, UrlParts& parts) {
@@ -28,12 +30,9 @@ bool isRequestableUrl(const QString& url) {
 
 QString proposedFileName(const QString& remoteFileName) {
   if (remoteFileName == u"." || remoteFileName == u"..") return {};
-  static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-  QString name = remoteFileName;
-  for (QChar& c : name)
-    if (forbidden.contains(c) || c.unicode() < 0x20 || c.category() == QChar::Other_Control)
-      c = u'_';
-  return name;
+  // Format characters (the direction overrides among them) can make a name read as another.
+  static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\p{Cc}\\p{Cf}]"));
+  return QString(remoteFileName).replace(unsafe, QStringLiteral("_"));
 }
 
 }  // namespace downloader

@@ -17,8 +17,8 @@ void splitUrl(const QString& url, UrlParts& parts);
 // characters.
 bool isRequestableUrl(const QString& url);
 
-// The local name proposed for a remote file: characters no file name may hold become "_",
-// and "." or ".." propose no name at all.
+// The local name proposed for a remote file: characters no file name may hold, control and
+// format characters become "_", and "." or ".." propose no name at all.
 QString proposedFileName(const QString& remoteFileName);
 
 }  // namespace downloader

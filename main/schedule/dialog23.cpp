@@ -12,7 +12,7 @@ Dialog23::Dialog23(Doralune& app)
                 .client = {0, 0, 4800, 3600},
                 .borderStyle = rt::BorderStyle::FixedDialog}),
       Text1(*this, "Text1", {.rect = {240, 240, 4320, 2280}},
-            {.text = "הקש הודעה\r\n", .multiLine = true, .scrollBars = true}),
+            {.text = "הקש הודעה\r\n", .multiLine = true, .scrollBars = rt::ScrollBars::Vertical}),
       Check1(*this, "Check1", {.rect = {2400, 2760, 2160, 315}}, {.caption = "המשך להציג"}),
       Command1(*this, "Command1", {.rect = {1080, 2700, 1080, 600}},
                {.picture = pictures::confirm()}),

@@ -10,7 +10,7 @@ std::optional<ExitAction> exitActionOf(const rt::Variant& stored) {
       {1, rt::Shutdown::kReboot, 23, QStringLiteral("מתכונן להפעיל מחדש את המחשב...")},
       {2, rt::Shutdown::kLogOff, 560, QStringLiteral("מתכונן לבצע פעולת ניתוק רשת...")},
   };
-  if (!stored.isNumber()) return std::nullopt;
+  if (!stored.readsAsNumber()) return std::nullopt;
   for (const ExitAction& action : kActions)
     if (stored == action.code) return action;
   return std::nullopt;

@@ -14,8 +14,8 @@ struct ExitAction {
   QString announcement;
 };
 
-// The action a stored exit.sys value names; none for anything but the numbers
-// 0, 1 and 2 (an empty or unreadable file included).
+// The action a stored exit.sys value names: the numbers 0, 1 and 2, or a text that
+// reads as one of them; none for anything else (an empty or unreadable file included).
 std::optional<ExitAction> exitActionOf(const rt::Variant& stored);
 
 }  // namespace doralune

@@ -132,10 +132,10 @@ void Form2::loadFeature(int item, rt::ResumeNext& on) {
     case kClock: {
       rt::Variant clock;
       on([&] { clock = read("clock"); });
-      if (clock.isNumber() && clock == 1) {
+      if (clock.readsAsNumber() && clock == 1) {
         on([&] { Ch1.setValue(1); });
       } else {
-        if (clock.isNumber() && clock == 2) on([&] { Ch1.setValue(0); });
+        if (clock.readsAsNumber() && clock == 2) on([&] { Ch1.setValue(0); });
         on([&] { emptyBoxes(); });
       }
       break;
@@ -243,7 +243,7 @@ void Form2::pickProgram() {
   if (!CommonDialog1.ShowOpen()) return;
   QString program = CommonDialog1.FileName();
   Text3.setText(program);
-  common::WriteStateValue(common::dataFile("Pr"), program);
+  common::WriteCommandLine(common::dataFile("Pr"), program);
   m.RunPath = program;
 }
 
@@ -257,7 +257,7 @@ void Form2::Text222222_Change() {
 
 void Form2::Text3_Change() {
   if (filling_ || Li.ListIndex() != kRun) return;
-  common::WriteStateValue(common::dataFile("Pr"), Text3.Text());
+  common::WriteCommandLine(common::dataFile("Pr"), Text3.Text());
   app_.module1.RunPath = Text3.Text();
 }
 

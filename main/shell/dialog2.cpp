@@ -29,8 +29,7 @@ Dialog2::Dialog2(Doralune& app)
                 .client = {0, 0, 5400, 3300},
                 .startUpPosition = rt::StartUpPosition::CenterScreen,
                 .borderStyle = rt::BorderStyle::FixedDialog,
-                .showInTaskbar = false,
-                .icon = common::artwork::productIcon()}),
+                .showInTaskbar = false}),
       Image1(*this, "Image1", {.rect = {240, 240, 1245, 1200}},
              {.picture = decoration(), .stretch = true}),
       Image2(*this, "Image2", {.rect = {240, 1800, 450, 525}},
@@ -57,7 +56,7 @@ void Dialog2::Form_Load() {
   Module1& m = app_.module1;
   Form1& timers = app_.form<Form1>();
 
-  m.RunPath = common::ReadStateValue(common::dataFile("Pr"));
+  m.RunPath = common::ReadCommandLine(common::dataFile("Pr"));
   m.RunTime = common::ReadStateValue(common::dataFile("ProgramT"));
   m.RunDate = common::ReadStateValue(common::dataFile("ProgramD"));
   m.InstallDrive = common::ReadStateValue(QStringLiteral("C:\\drive.sys"));

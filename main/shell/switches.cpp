@@ -14,11 +14,9 @@ void ReportMissingFile(const QString& name) {
 }
 
 int WhichOf(const rt::Variant& stored, std::initializer_list<int> values) {
-  try {
-    for (int value : values)
-      if (stored == value) return value;
-  } catch (const rt::RuntimeError&) {
-  }
+  if (!stored.readsAsNumber()) return 0;
+  for (int value : values)
+    if (stored == value) return value;
   return 0;
 }
 

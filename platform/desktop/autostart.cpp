@@ -1,32 +1,53 @@
 #include "platform/desktop/autostart.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace rt {
 
 namespace {
 
-// One argument of an Exec line, quoted; then escaped again as the entry's text.
-QString execArgument(const QString& argument) {
-  QString quoted;
-  for (QChar c : argument) {
-    if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += u'\\';
-    quoted += c;
-  }
-  quoted = u'"' + quoted + u'"';
-  quoted.replace(u'\\', QLatin1String("\\\\"));
-  quoted.replace(u'%', QLatin1String("%%"));
-  return quoted;
+// A relative path would resolve against whatever folder the session starts in.
+QString absolute(const QString& path) {
+  return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
 }
 
-// A line break or tab would end the entry's value.
-QString oneLine(const QString& text) {
-  QString line = text;
-  line.replace(u'\\', QLatin1String("\\\\"));
-  line.replace(u'\n', QLatin1String("\\n"));
-  line.replace(u'\r', QLatin1String("\\r"));
-  line.replace(u'\t', QLatin1String("\\t"));
-  return line;
+// One argument of an Exec line: quoted whole, the four characters that stay special inside
+// double quotes escaped, and a percent sign doubled so that it is no field code.
+QString execArgument(const QString& argument) {
+  QString quoted = QStringLiteral("\"");
+  for (QChar c : argument) {
+    if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += u'\\';
+    if (c == u'%') quoted += u'%';
+    quoted += c;
+  }
+  return quoted + u'"';
+}
+
+// A value as the entry's text holds it: a line break, tab or carriage return would end or
+// bend the line, and a blank right after "=" would be dropped.
+QString stringValue(const QString& value) {
+  QString escaped;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar c = value[i];
+    if (c == u'\\')
+      escaped += QLatin1String("\\\\");
+    else if (c == u'\n')
+      escaped += QLatin1String("\\n");
+    else if (c == u'\t')
+      escaped += QLatin1String("\\t");
+    else if (c == u'\r')
+      escaped += QLatin1String("\\r");
+    else if (c == u' ' && i == 0)
+      escaped += QLatin1String("\\s");
+    else
+      escaped += c;
+  }
+  return escaped;
+}
+
+QString entryLine(const char* key, const QString& value) {
+  return QLatin1String(key) + u'=' + stringValue(value) + u'\n';
 }
 
 }  // namespace
@@ -38,9 +59,17 @@ QString autostartFileName(const QString& name) {
 }
 
 QString autostartEntry(const QString& name, const QString& root, const QString& nativeProgram) {
-  return QStringLiteral("[Desktop Entry]\nType=Application\nName=") + oneLine(name) +
-         QStringLiteral("\nExec=env ") + execArgument(QStringLiteral("DORALUNE_ROOT=") + root) +
-         u' ' + execArgument(nativeProgram) + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
+  // env takes every operand with "=" for a variable, so the program is named from its own
+  // folder: a "=" anywhere in the root's path would otherwise start nothing.
+  const QString program = absolute(nativeProgram);
+  const qsizetype slash = program.lastIndexOf(u'/');
+  const QString folder = slash > 0 ? program.left(slash) : QStringLiteral("/");
+  const QString exec = QStringLiteral("env -C ") + execArgument(folder) + u' ' +
+                       execArgument(QStringLiteral("DORALUNE_ROOT=") + absolute(root)) + u' ' +
+                       execArgument(QStringLiteral("./") + program.mid(slash + 1));
+  return QStringLiteral("[Desktop Entry]\n") + entryLine("Type", QStringLiteral("Application")) +
+         entryLine("Name", name) + entryLine("Exec", exec) +
+         entryLine("X-GNOME-Autostart-enabled", QStringLiteral("true"));
 }
 
 }  // namespace rt

@@ -1,6 +1,13 @@
 #include "platform/desktop/mail.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QInputEvent>
+#include <exception>
+#include <functional>
+#include <thread>
 
 #include "platform/runtime/services.h"
 
@@ -97,12 +104,59 @@ class WaitCursor {
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// Drops what the user does to any window of the program while it lasts: clicks, keys,
+// drops and the close button. Timers, painting and what code sends still go through.
+class UserInputHold : public QObject {
+ public:
+  UserInputHold() { QCoreApplication::instance()->installEventFilter(this); }
+  ~UserInputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    // A shortcut comes from a key even when the event that carries it does not.
+    if (event->type() == QEvent::Shortcut) return true;
+    if (!event->spontaneous()) return false;
+    switch (event->type()) {
+      case QEvent::Close:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+      case QEvent::InputMethod:
+        event->ignore();
+        return true;
+      default:
+        return dynamic_cast<QInputEvent*>(event) != nullptr;
+    }
+  }
+};
+
+// Runs `work` on a thread of its own and returns when it has ended, raising its failure.
+// Meanwhile this thread goes on with its events, so the windows repaint, under the wait
+// cursor, and no input reaches them.
+void waitFor(const std::function<void()>& work) {
+  WaitCursor cursor;
+  UserInputHold hold;
+  QEventLoop loop;
+  std::exception_ptr failure;
+  std::jthread worker([&] {
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec();
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+}
 }  // namespace
 
 void MapiMessages::Send() {
   touch();
-  WaitCursor wait;
-  mail().send(session_, mail_);
+  MailSystem& system = mail();
+  waitFor([&system, session = session_, message = mail_] { system.send(session, message); });
 }
 
 }  // namespace rt

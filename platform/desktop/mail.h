@@ -35,6 +35,7 @@ class MailSystem {
   virtual void fetch(long session) = 0;
   // The address the mail will go to; refuses what is no mail address.
   virtual QString resolveName(long session, const QString& address) = 0;
+  // Runs on a thread of its own while the program's thread waits for it.
   virtual void send(long session, const OutgoingMail& mail) = 0;
 };
 
@@ -77,8 +78,8 @@ class MapiMessages : public Control {
   QString MsgNoteText() const;
   void setMsgNoteText(const QString& text);
   void ResolveName();
-  // Blocks until the mail system has taken the message or refused it, with the
-  // wait cursor up.
+  // Returns once the mail system has taken the message or refused it. Meanwhile the
+  // windows repaint under the wait cursor and take no input.
   void Send();
 
  private:

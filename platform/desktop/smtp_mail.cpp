@@ -31,6 +31,14 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* data) {
   return length;
 }
 
+using SteadyClock = std::chrono::steady_clock;
+
+// libcurl's total limit leaves out the wait for the answer to QUIT; this check ends
+// that wait too.
+int pastDeadline(void* deadline, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return SteadyClock::now() >= *static_cast<const SteadyClock::time_point*>(deadline) ? 1 : 0;
+}
+
 struct CurlDeleter {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -38,7 +46,9 @@ struct ListDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-void transmit(const MailSettings& settings, const QString& recipient, const QByteArray& message) {
+void transmit(const MailSettings& settings, const SmtpLimits& limits, const QString& recipient,
+              const QByteArray& message) {
+  const SteadyClock::time_point deadline = SteadyClock::now() + limits.whole;
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl) fail(QStringLiteral("The mail system could not start."));
   QByteArray url = "smtp://" + settings.relay.toLatin1();
@@ -58,12 +68,22 @@ void transmit(const MailSettings& settings, const QString& recipient, const QByt
   curl_easy_setopt(handle, CURLOPT_READFUNCTION, readUpload);
   curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
   curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, SmtpMailSystem::kConnectTimeoutSeconds);
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT, SmtpMailSystem::kTransactionTimeoutSeconds);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(limits.whole.count()));
+  // Each answer waits no longer than the whole; QUIT is sent inside this transfer, where the
+  // deadline check reaches it, and not when the handle is cleaned up.
+  const auto answer = std::chrono::ceil<std::chrono::seconds>(limits.whole);
+  curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(answer.count()));
+  curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, pastDeadline);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &deadline);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
   CURLcode result = curl_easy_perform(handle);
   if (result == CURLE_OK) return;
+  if (result == CURLE_ABORTED_BY_CALLBACK)
+    fail(QStringLiteral("The mail relay did not answer within %1 seconds.").arg(answer.count()));
   QString why = QString::fromUtf8(detail[0] ? detail : curl_easy_strerror(result));
   fail(why.trimmed());
 }
@@ -101,7 +121,7 @@ void SmtpMailSystem::send(long session, const OutgoingMail& mail) {
   if (!isMailAddress(mail.recipient)) fail(QStringLiteral("The recipient is not a mail address."));
   MessageFields fields{settings.sender, mail.recipient, mail.subject, clock().now(),
                        newMessageId(settings.sender)};
-  transmit(settings, mail.recipient, composeMessage(fields, mail.noteText));
+  transmit(settings, limits_, mail.recipient, composeMessage(fields, mail.noteText));
 }
 
 const MailSettings& SmtpMailSystem::signedOn(long session) const {

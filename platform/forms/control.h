@@ -35,7 +35,7 @@ class Control {
   void touch() const;
   bool windowLoaded() const;
   Qt::LayoutDirection direction() const;
-  // A user's or a timer's event: an entry point of the dispatcher.
+  // An event from outside the program (the user, a socket): an entry point of the dispatcher.
   void fire(const Event& handler) const;
   // An event caused by code: runs inside the statement that caused it.
   static void raiseEvent(const Event& handler);
@@ -74,7 +74,6 @@ class VisualControl : public Control {
   int Width() const;
   int Height() const;
   void setLeft(int twips);
-  void setTop(int twips);
   void setWidth(int twips);
   void setHeight(int twips);
   void Move(int left, int top, int width, int height);

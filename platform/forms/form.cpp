@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/control.h"
@@ -21,6 +22,12 @@
 namespace rt {
 
 namespace {
+
+// Qt titles a window that has no title after the program's file, and window managers
+// give it a name of their own: an empty caption shows as a blank title instead.
+QString titleOf(const QString& caption) {
+  return caption.isEmpty() ? QStringLiteral(" ") : caption;
+}
 
 int shiftState(Qt::KeyboardModifiers modifiers) {
   int shift = 0;
@@ -181,7 +188,7 @@ void Form::build() {
   window_->setFont(makeFont(design_.font));
   window_->setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
   // The title is the caption itself: the window manager shows it and finds windows by it.
-  window_->setWindowTitle(caption_);
+  window_->setWindowTitle(titleOf(caption_));
   if (!icon_.isNull()) window_->setWindowIcon(icon_);
   for (Control* control : controls_) control->build(*window_);
 }
@@ -210,6 +217,17 @@ void Form::Show() {
     shown_ = true;
     Form_Shown();
   }
+}
+
+void Form::Show(Form& owner) {
+  Load();
+  QWidget* ownerWindow = owner.window();
+  if (window_ && ownerWindow) {
+    window_->winId();
+    ownerWindow->winId();
+    window_->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+  }
+  Show();
 }
 
 void Form::focusFirstControl() {
@@ -271,7 +289,7 @@ QString Form::Caption() {
 void Form::setCaption(const QString& caption) {
   Load();
   caption_ = caption;
-  if (window_) window_->setWindowTitle(caption_);
+  if (window_) window_->setWindowTitle(titleOf(caption_));
 }
 
 bool Form::RightToLeft() {

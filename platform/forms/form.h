@@ -82,6 +82,8 @@ class Form {
 
   void Load();
   void Show();
+  // Shown owned by `owner`: it stays above that window.
+  void Show(Form& owner);
   void Hide();
   void Unload();
   bool Visible();

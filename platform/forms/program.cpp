@@ -1,6 +1,7 @@
 #include "platform/forms/program.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,10 +15,16 @@ namespace rt {
 
 namespace {
 Program* currentProgram = nullptr;
+
+void showProgramIcon(const QIcon& icon) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QGuiApplication::setWindowIcon(icon);
 }
+}  // namespace
 
 Program::Program(Info info) : info_(std::move(info)), previous_(currentProgram) {
   currentProgram = this;
+  showProgramIcon(info_.icon);
 }
 
 Program::~Program() {
@@ -28,6 +35,7 @@ Program::~Program() {
     forms_.erase(std::type_index(typeid(*form)));
   }
   currentProgram = previous_;
+  showProgramIcon(previous_ ? previous_->info_.icon : QIcon());
 }
 
 Program& Program::current() {
@@ -45,14 +53,20 @@ bool Program::anyFormLoaded() const {
 }
 
 void Program::startWith(Form& startup) {
+  starting_ = true;
   dispatch([&startup] {
     startup.Load();
     if (startup.isLoaded()) startup.Show();
   });
+  starting_ = false;
+}
+
+void Program::dispatchTick(const std::function<void()>& handler) {
+  if (!starting_) dispatch(handler);
 }
 
 void Program::dispatch(const std::function<void()>& handler) {
-  if (ended_) return;
+  if (ended_ || ending_) return;
   ++depth_;
   try {
     handler();
@@ -93,6 +107,7 @@ void Program::reportUntrapped(const RuntimeError& error) {
   MessageRequest box;
   box.text = errorReport(error);
   box.icon = MsgIcon::Critical;
+  ending_ = true;
   try {
     MsgBox(box);
   } catch (...) {

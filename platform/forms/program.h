@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ class Program {
     int major = 0;     // version numbers
     int minor = 0;
     int revision = 0;
+    // Shown by every window and box of the program that has no icon of its own.
+    QIcon icon;
   };
 
   explicit Program(Info info);
@@ -57,6 +60,9 @@ class Program {
   // Runs the handler of one user or timer event. A runtime error that no
   // handler trapped is reported in the runtime's message and ends the program.
   void dispatch(const std::function<void()>& handler);
+  // Runs a timer's tick. No tick runs before start-up has ended: a box that the
+  // start-up opens must not let the timers of the windows it loaded work already.
+  void dispatchTick(const std::function<void()>& handler);
 
   // End: the program stops at once.
   [[noreturn]] void End(int exitCode = 0);
@@ -74,6 +80,9 @@ class Program {
   std::unordered_map<std::type_index, std::unique_ptr<Form>> forms_;
   std::vector<Form*> order_;
   int depth_ = 0;
+  bool starting_ = false;
+  // The untrapped error's message is open: the program is ending and runs no handler.
+  bool ending_ = false;
   bool ended_ = false;
   int exitCode_ = 0;
   Program* previous_;

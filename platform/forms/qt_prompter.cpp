@@ -5,9 +5,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QWindow>
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
@@ -35,13 +40,37 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A box stands over the active window without being its child: a window unloaded while
+// the box is open (by a timer of its own or of another window) must not take it along.
+void standOverActiveWindow(QDialog& box) {
+  QWidget* under = QApplication::activeWindow();
+  if (!under || !under->windowHandle()) return;
+  box.winId();
+  box.windowHandle()->setTransientParent(under->windowHandle());
+}
+
+// Room beside a title for the title bar's icon and buttons.
+constexpr int kTitleBarControlsPx = 100;
+
+// A window manager cuts a title wider than its window: the box is at least as wide as
+// its whole title in the desktop's bold title font (not the program's design font).
+void makeRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarControlsPx;
+  // Beside the buttons' row, so that the box grows no taller.
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount() - 1, 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 MsgResult QtPrompter::message(const MessageRequest& request) {
   Qt::LayoutDirection direction = request.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
   QMessageBox box(iconOf(request.icon), directed(request.title, direction),
-                  directed(request.text, direction), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  directed(request.text, direction));
   box.setLayoutDirection(direction);
   box.setTextFormat(Qt::PlainText);
   if (request.systemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -56,6 +85,12 @@ MsgResult QtPrompter::message(const MessageRequest& request) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       break;
   }
+  // A right-to-left box aligns its text right, also one that reads left to right.
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      label && request.rightToLeft)
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  makeRoomForTitle(box);
+  standOverActiveWindow(box);
   switch (box.exec()) {
     case QMessageBox::Cancel:
       return MsgResult::Cancel;
@@ -69,12 +104,13 @@ MsgResult QtPrompter::message(const MessageRequest& request) {
 }
 
 std::optional<QString> QtPrompter::input(const InputRequest& request) {
-  bool ok = false;
-  QString text = QInputDialog::getText(QApplication::activeWindow(), request.title,
-                                       directed(request.prompt, Qt::LeftToRight), QLineEdit::Normal,
-                                       request.defaultText, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog box;
+  box.setWindowTitle(request.title);
+  box.setLabelText(directed(request.prompt, Qt::LeftToRight));
+  box.setTextValue(request.defaultText);
+  standOverActiveWindow(box);
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return box.textValue();
 }
 
 std::optional<QString> QtPrompter::openFile(const FileRequest& request) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/forms/form.h"
+#include "platform/forms/program.h"
 #include "platform/runtime/services.h"
 #include "platform/runtime/timer_service.h"
 
@@ -52,8 +54,9 @@ void Timer::teardown() {
 void Timer::restart() {
   stop();
   if (!windowLoaded() || !current_.enabled || current_.interval <= 0) return;
-  running_ = timers().start(std::max(current_.interval, int(TickSchedule::kSystemTickMs)),
-                            [this] { fire(onTimer); });
+  running_ = timers().start(std::max(current_.interval, int(TickSchedule::kSystemTickMs)), [this] {
+    if (onTimer) form().program().dispatchTick(onTimer);
+  });
 }
 
 void Timer::stop() {

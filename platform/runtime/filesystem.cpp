@@ -1,6 +1,7 @@
 #include "platform/runtime/filesystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -297,7 +298,44 @@ Variant unquotedValue(const QByteArray& raw) {
   return Variant(number);
 }
 
+int openFlags(QIODevice::OpenMode mode) {
+  int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  if (mode.testFlag(QIODevice::ReadOnly) && mode.testFlag(QIODevice::WriteOnly))
+    flags |= O_RDWR | O_CREAT;
+  else if (mode.testFlag(QIODevice::WriteOnly))
+    flags |= O_WRONLY | O_CREAT;
+  else
+    flags |= O_RDONLY;
+  if (mode.testFlag(QIODevice::Truncate)) flags |= O_TRUNC;
+  return flags;
+}
+
+bool refuseNonRegular(mode_t type) {
+  if (S_ISREG(type)) return false;
+  errno = S_ISDIR(type) ? EISDIR : EINVAL;
+  return true;
+}
+
 }  // namespace
+
+bool openRegularFile(QFile& file, QIODevice::OpenMode mode) {
+  const QByteArray path = QFile::encodeName(file.fileName());
+  // Looked at first, so that nothing but a regular file is ever opened; looked at again
+  // once open, in case the name was given to something else in between.
+  struct stat entry;
+  if (::stat(path.constData(), &entry) == 0 && refuseNonRegular(entry.st_mode)) return false;
+  const int fd = ::open(path.constData(), openFlags(mode), 0666);
+  if (fd < 0) return false;
+  if (::fstat(fd, &entry) != 0 || refuseNonRegular(entry.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+      !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+    const int why = errno;
+    ::close(fd);
+    errno = why;
+    return false;
+  }
+  return true;
+}
 
 // What look-ups keep from statement to statement: the paths already taken apart (which
 // depend on nothing but the path and the current folder), and the folders' listings.
@@ -403,17 +441,17 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   bool opened = false;
   switch (mode) {
     case OpenMode::Input:
-      opened = file->open(QIODevice::ReadOnly);
+      opened = openRegularFile(*file, QIODevice::ReadOnly);
       break;
     case OpenMode::Output:
       // Written over and cut to length on closing: truncating a file that was just
       // written makes the file system wait for that write, once a second for a counter.
-      opened = file->open(QIODevice::ReadWrite) ||
-               file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+      opened = openRegularFile(*file, QIODevice::ReadWrite) ||
+               openRegularFile(*file, QIODevice::WriteOnly | QIODevice::Truncate);
       break;
     case OpenMode::Binary:
-      opened =
-          file->open(QIODevice::ReadWrite) || (info.exists() && file->open(QIODevice::ReadOnly));
+      opened = openRegularFile(*file, QIODevice::ReadWrite) ||
+               (info.exists() && openRegularFile(*file, QIODevice::ReadOnly));
       break;
   }
   if (!opened) raise(Err::PathFileAccess);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <map>
 #include <memory>
@@ -114,5 +115,11 @@ class FileSystem {
   std::map<int, std::unique_ptr<Channel>> channels_;
   std::unique_ptr<LookUps> lookUps_;  // kept by the look-ups of const statements too
 };
+
+// Opens the file's native path only when it names a regular file, or, for writing, nothing
+// yet (it is then created): a pipe, a device, a socket or a folder in its place would block
+// the open or never end, and is a file that cannot be opened. Never waits. On failure errno
+// says why (EISDIR for a folder, EINVAL for any other file that is not a regular one).
+bool openRegularFile(QFile& file, QIODevice::OpenMode mode);
 
 }  // namespace rt

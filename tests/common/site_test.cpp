@@ -1,12 +1,14 @@
 #include "common/site.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
-#include "qt_printers.h"
-#include "temp_root.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/temp_root.h"
 
 namespace common {
 namespace {
@@ -27,7 +29,17 @@ class SiteSettings : public testing::Test {
     return settings;
   }
 
-  TempRoot root;
+  // What stands at the file's place is refused in one line and every default stays.
+  void expectRefused(const char* says) {
+    site::Settings settings = read(QByteArray());
+    EXPECT_EQ(settings.webHost, "www.doralune.example");
+    EXPECT_EQ(settings.mailRelay, "localhost:25");
+    EXPECT_EQ(complaint.count('\n'), 1) << complaint.toStdString();
+    EXPECT_TRUE(complaint.contains("site.json")) << complaint.toStdString();
+    EXPECT_TRUE(complaint.contains(says)) << complaint.toStdString();
+  }
+
+  support::TempRoot root;
   QString complaint;
 };
 
@@ -105,6 +117,34 @@ TEST_F(SiteSettings, AFileThatIsNoJsonObjectKeepsEveryDefaultAndSaysSo) {
   site::Settings settings = read("webHost = web.example.org");
   EXPECT_EQ(settings.webHost, "www.doralune.example");
   EXPECT_EQ(complaint.count('\n'), 1);
+}
+
+// Whatever stands at the site file's place and cannot be read as one is said in one line.
+TEST_F(SiteSettings, ASiteFileThatCannotBeReadKeepsEveryDefaultAndSaysSo) {
+  const QString path = QDir(root.root()).filePath("site.json");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { QDir().mkdir(path); }, "a folder"},
+      {"a link to itself", [&] { QFile::link(path, path); }, "symbolic links"},
+      {"a link that leads nowhere", [&] { QFile::link(path + ".gone", path); }, "No such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    expectRefused(c.says);
+    if (!QDir().rmdir(path)) QFile::remove(path);
+  }
+}
+
+// Nobody writes into the pipe: opening it to read would wait for ever.
+TEST_F(SiteSettings, ASiteFileThatIsAPipeIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(QDir(root.root()).filePath("site.json")).constData(), 0600),
+            0);
+  expectRefused("not a regular file");
 }
 
 TEST_F(SiteSettings, TheProgramsReadTheFileOfTheirRoot) {

@@ -1,14 +1,15 @@
 #include "common/state_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "case_names.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
-#include "runtime_errors.h"
+#include "tests/support/case_names.h"
+#include "tests/support/runtime_errors.h"
 #include "tests/support/temp_root.h"
 
 namespace common {
@@ -68,7 +69,7 @@ class StateFileTable : public testing::TestWithParam<Row> {};
 
 TEST_P(StateFileTable, WritesTheBytesAndReadsBack) {
   const Row& row = GetParam();
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   WriteStateValue("C:\\doralune\\value", row.written);
   EXPECT_EQ(root.bytes("C:\\doralune\\value"), row.bytes);
@@ -78,10 +79,11 @@ TEST_P(StateFileTable, WritesTheBytesAndReadsBack) {
   EXPECT_EQ(root.files().FreeFile(), 1) << "a file number stayed open";
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteAndRead, StateFileTable, testing::ValuesIn(table()), CaseName());
+INSTANTIATE_TEST_SUITE_P(WriteAndRead, StateFileTable, testing::ValuesIn(table()),
+                         support::CaseName());
 
 TEST(StateFiles, ComparisonsOfValuesReadBack) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   WriteStateValue("C:\\doralune\\age", Variant("30"));
   Variant age = ReadStateValue("C:\\doralune\\age");
@@ -104,15 +106,63 @@ TEST(StateFiles, ComparisonsOfValuesReadBack) {
   EXPECT_THROW((void)(on == 1), rt::RuntimeError);  // text against a number code: type failure
 }
 
+// A command line's quotes group its words: stored unchanged, read back whole, so the same
+// program and arguments come back after a restart; a real gershayim stays one too.
+TEST(StateFiles, ACommandLineReadsBackWithItsQuotes) {
+  struct Case {
+    const char* name;
+    QString line;
+    QByteArray bytes;
+  } cases[] = {
+      {"quoted program and argument", R"("/tmp/x y/p.sh" "a b")",
+       "\"\"/tmp/x y/p.sh\" \"a b\"\"\r\n"},
+      {"escaped quote inside", R"("C:\my tools\p.exe" "say \"hi\"" --x)",
+       "\"\"C:\\my tools\\p.exe\" \"say \\\"hi\\\"\" --x\"\r\n"},
+      {"gershayim and a quote", QString::fromUtf8("\"C:\\דו״ח\\p.exe\" 1"),
+       "\"\"C:\\\xe3\xe5\xd8\xe7\\p.exe\" 1\"\r\n"},
+      {"no quotes", "C:\\doralune\\prog.exe", "\"C:\\doralune\\prog.exe\"\r\n"},
+      {"ends on a quote", R"(p.exe "")", "\"p.exe \"\"\"\r\n"},
+      {"empty", "", "\"\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    support::TempRoot root;
+    root.makeDataFolder();
+    WriteCommandLine("C:\\doralune\\Pr", c.line);
+    EXPECT_EQ(root.bytes("C:\\doralune\\Pr"), c.bytes);
+    Variant back = ReadCommandLine("c:\\doralune\\pr");
+    EXPECT_EQ(back.type(), Variant::Type::String);
+    EXPECT_EQ(back.toText(), c.line);
+    EXPECT_EQ(root.files().FreeFile(), 1) << "a file number stayed open";
+  }
+}
+
+// What is no quoted text reads as every state file does, and fails as it does.
+TEST(StateFiles, ACommandLineFileWithoutAQuotedTextReadsAsAStateFile) {
+  support::TempRoot root;
+  root.put("C:\\doralune\\Pr", "1\r\n");  // the installer's
+  Variant installed = ReadCommandLine("C:\\doralune\\Pr");
+  EXPECT_EQ(installed.type(), Variant::Type::Integer);
+  EXPECT_TRUE(installed == 1);
+  root.put("C:\\doralune\\Pr", "p.exe \"x\"\r\n");
+  EXPECT_EQ(ReadCommandLine("C:\\doralune\\Pr").toText(), "p.exe \"x\"");
+  root.put("C:\\doralune\\Pr", "\r\n");
+  EXPECT_TRUE(ReadCommandLine("C:\\doralune\\Pr").isEmpty());
+  root.put("C:\\doralune\\Pr", "");
+  EXPECT_EQ(support::errorOf([] { ReadCommandLine("C:\\doralune\\Pr"); }), 62);
+  EXPECT_EQ(support::errorOf([] { ReadCommandLine("C:\\doralune\\missing"); }), 53);
+  EXPECT_EQ(root.files().FreeFile(), 1);
+}
+
 TEST(StateFiles, WritingReplacesTheWholeFile) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\first", "\"a much longer old name\"\r\n");
   WriteStateValue("C:\\doralune\\first", Variant("Dan"));
   EXPECT_EQ(root.bytes("C:\\doralune\\first"), "\"Dan\"\r\n");
 }
 
 TEST(StateFiles, OnOffAndonoffAreOneFile) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   WriteStateValue("C:\\doralune\\OnOff", Variant(int16_t(1)));
   WriteStateValue("c:\\Doralune\\onoff", Variant(int16_t(2)));
@@ -122,41 +172,42 @@ TEST(StateFiles, OnOffAndonoffAreOneFile) {
 }
 
 TEST(StateFiles, DriveSysLivesInTheRootOfDriveC) {
-  TempRoot root;  // no data folder: C:\drive.sys needs only drive C
+  support::TempRoot root;  // no data folder: C:\drive.sys needs only drive C
   WriteStateValue("C:\\drive.sys", Variant("D"));
   EXPECT_TRUE(ReadStateValue("c:\\DRIVE.SYS") == "D");
   EXPECT_EQ(root.bytes("C:\\drive.sys"), "\"D\"\r\n");
 }
 
 TEST(StateFiles, ZeroLengthFileFailsToReadWithInputPastEnd) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\d", "");
-  EXPECT_EQ(errorOf([] { ReadStateValue("C:\\doralune\\d"); }), 62);
+  EXPECT_EQ(support::errorOf([] { ReadStateValue("C:\\doralune\\d"); }), 62);
   EXPECT_EQ(root.files().FreeFile(), 1);
 }
 
 TEST(StateFiles, MissingFileFailsToRead) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
-  EXPECT_EQ(errorOf([] { ReadStateValue("C:\\doralune\\timew"); }), 53);
-  EXPECT_EQ(errorOf([] { ReadStateValue("C:\\nofolder\\timew"); }), 76);
+  EXPECT_EQ(support::errorOf([] { ReadStateValue("C:\\doralune\\timew"); }), 53);
+  EXPECT_EQ(support::errorOf([] { ReadStateValue("C:\\nofolder\\timew"); }), 76);
 }
 
 TEST(StateFiles, WriteIntoAMissingFolderFailsWith76) {
-  TempRoot root;  // the data folder is never created by the system
-  EXPECT_EQ(errorOf([] { WriteStateValue("C:\\doralune\\OnOff", Variant(int16_t(1))); }), 76);
+  support::TempRoot root;  // the data folder is never created by the system
+  EXPECT_EQ(support::errorOf([] { WriteStateValue("C:\\doralune\\OnOff", Variant(int16_t(1))); }),
+            76);
   EXPECT_FALSE(root.exists("C:\\doralune"));
   EXPECT_EQ(root.files().FreeFile(), 1);
 }
 
 TEST(StateFiles, WriteIntoAFolderPathFailsWith75) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
-  EXPECT_EQ(errorOf([] { WriteStateValue("C:\\doralune", Variant(int16_t(1))); }), 75);
+  EXPECT_EQ(support::errorOf([] { WriteStateValue("C:\\doralune", Variant(int16_t(1))); }), 75);
 }
 
 TEST(StateFiles, ResumeNextKeepsThePreviousValue) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   Variant mirror("kept");
   rt::ResumeNext step;
@@ -166,7 +217,7 @@ TEST(StateFiles, ResumeNextKeepsThePreviousValue) {
 }
 
 TEST(FileExistsTest, Cases) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   root.put("C:\\doralune\\empty", "");
   root.put("C:\\doralune\\mes.dll", "1\r\n");
@@ -189,8 +240,23 @@ TEST(FileExistsTest, Cases) {
   EXPECT_EQ(root.files().FreeFile(), 1) << "FileExists left a file number open";
 }
 
+// Nobody writes into the pipe: opening it to read would wait for ever.
+TEST(FileExistsTest, APipeOrADeviceIsNoFileToRead) {
+  support::TempRoot root;
+  root.makeDataFolder();
+  ASSERT_EQ(mkfifo(QFile::encodeName(root.native("C:\\doralune\\mes.dll")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/null", root.native("C:\\doralune\\clock")));
+  for (const char* path : {"C:\\doralune\\mes.dll", "C:\\doralune\\clock"}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(support::errorOf([&] { ReadStateValue(path); }), 75);
+    EXPECT_EQ(support::errorOf([&] { WriteStateValue(path, Variant(int16_t(1))); }), 75);
+  }
+  EXPECT_EQ(root.files().FreeFile(), 1);
+}
+
 TEST(FileExistsTest, UnreadableFileIsFalse) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\secret", "1\r\n");
   QFile::setPermissions(root.native("C:\\doralune\\secret"), QFileDevice::Permissions{});
   QFile probe(root.native("C:\\doralune\\secret"));
@@ -199,7 +265,7 @@ TEST(FileExistsTest, UnreadableFileIsFalse) {
 }
 
 TEST(FileExistsTest, NeverFailsWhenEveryNumberIsTaken) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\mes.dll", "1\r\n");
   rt::FileSystem& fs = root.files();
   for (int n = 1; n <= 255; ++n)

@@ -2,41 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include "answers.h"
 #include "downloader/downloader_program.h"
 #include "downloader/frm_exist.h"
 #include "downloader/frm_save.h"
 #include "downloader/main_window.h"
-#include "harness.h"
-#include "installed_folder.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
 
 namespace downloader {
-
-inline QByteArray okHeader(qint64 length) {
-  return "HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nContent-Length: " +
-         QByteArray::number(length) + "\r\n\r\n";
-}
-
-inline QByteArray partialHeader(qint64 from, qint64 length) {
-  return "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + QByteArray::number(from) + "-" +
-         QByteArray::number(from + length - 1) + "/" + QByteArray::number(from + length) +
-         "\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
-}
 
 // The downloader started on an installed data folder, with a scripted peer for every
 // connection it opens.
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {
-    installDataFolder(harness.root);
+    support::installDataFolder(harness.root);
     program.start<main>();
     // The second timers are due on whole seconds and fire on the system tick at or after
     // them: acting one tick in, a test that looks whole seconds later sees them fired.
-    harness.advance(kSystemTickMs);
+    harness.advance(support::kSystemTickMs);
   }
 
   main& window() { return program.form<main>(); }
   Ummmmm& m() { return program.ummmmm; }
-  ScriptedSockets::Peer& peer() { return harness.sockets.last(); }
+  support::ScriptedSockets::Peer& peer() { return harness.sockets.last(); }
 
   // Download, then OK on the proposed path (or on `path`): a connection opens.
   void download(const QString& url, const QString& path = {}) {
@@ -54,7 +44,7 @@ class EngineTest : public ::testing::Test {
   // One completion tick.
   void tick() { harness.advance(1000); }
 
-  Harness harness;
+  support::Harness harness;
   Downloader program;
 };
 

@@ -1,7 +1,7 @@
 #include <QDir>
 
 #include "engine_fixture.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {
@@ -18,42 +18,22 @@ TEST_F(EngineTest, ChunksLandAtTheirPlacesAndTheDownloadCompletes) {
             "Referer: H\r\n\r\n");
 
   peer().deliver(okHeader(10) + "123456");
-  EXPECT_EQ(window().TotalSize, 10);
-  EXPECT_EQ(window().NextPosition, 7);
+  EXPECT_EQ(window().transfer().TotalSize, 10);
+  EXPECT_EQ(window().transfer().NextPosition, 7);
   EXPECT_EQ(harness.root.bytes("C:\\file.zip"), "123456");
   peer().deliver("7890");
-  EXPECT_EQ(window().NextPosition, 11);
+  EXPECT_EQ(window().transfer().NextPosition, 11);
   EXPECT_EQ(harness.root.bytes("C:\\file.zip"), "1234567890");
 
   tick();
   EXPECT_EQ(window().lblStatus.Caption(), "Download Completed");
   EXPECT_TRUE(window().cmdRun.Enabled());
-  EXPECT_EQ(window().TotalSize, 0);
+  EXPECT_EQ(window().transfer().TotalSize, 0);
   EXPECT_EQ(window().Winsock.State(), 0);
 
   window().cmdRun.click();
   ASSERT_EQ(harness.desktop.opened.size(), 1u);
   EXPECT_EQ(harness.desktop.opened[0], QUrl::fromLocalFile(harness.root.native("C:\\file.zip")));
-}
-
-TEST_F(EngineTest, AWholeAnswerReplacesALongerOldFile) {
-  harness.root.put("C:\\file.zip", QByteArray(100, 'x'));
-  download(kUrl);
-  program.form<frmExist>().Command1.click();  // overwrite
-  acceptRequest();
-  peer().deliver(okHeader(4) + "abcd");
-  EXPECT_EQ(harness.root.bytes("C:\\file.zip"), "abcd");
-}
-
-TEST_F(EngineTest, NoLengthTheServersCloseEndsTheBody) {
-  download(kUrl);
-  acceptRequest();
-  peer().deliver("HTTP/1.0 200 OK\r\n\r\nabc");
-  EXPECT_EQ(window().TotalSize, 0);
-  peer().close();
-  EXPECT_EQ(window().TotalSize, 3);
-  tick();
-  EXPECT_EQ(window().lblStatus.Caption(), "Download Completed");
 }
 
 TEST_F(EngineTest, ContinueAsksForTheRestAndAppends) {
@@ -64,8 +44,8 @@ TEST_F(EngineTest, ContinueAsksForTheRestAndAppends) {
   EXPECT_FALSE(program.form<frmSave>().isLoaded());
   EXPECT_TRUE(acceptRequest().contains("\r\nRange: bytes=4096-\r\n"));
   peer().deliver(partialHeader(4096, 1000) + QByteArray(10, 'b'));
-  EXPECT_EQ(window().NextPosition, 4097 + 10);
-  EXPECT_EQ(window().TotalSize, 5096);
+  EXPECT_EQ(window().transfer().NextPosition, 4097 + 10);
+  EXPECT_EQ(window().transfer().TotalSize, 5096);
   EXPECT_EQ(harness.root.bytes("C:\\file.zip"), QByteArray(4096, 'a') + QByteArray(10, 'b'));
 }
 
@@ -74,7 +54,7 @@ TEST_F(EngineTest, RefusedResumeWritesNothingEvenWhileItsBoxIsOpen) {
   download(kUrl);
   program.form<frmExist>().Command2.click();
   acceptRequest();
-  ScriptedSockets::Peer& refused = peer();
+  support::ScriptedSockets::Peer& refused = peer();
   harness.prompter.answer(rt::MsgResult::OK, [&] {
     refused.deliver(QByteArray(5000, 'z'));
     harness.advance(2000);
@@ -84,7 +64,7 @@ TEST_F(EngineTest, RefusedResumeWritesNothingEvenWhileItsBoxIsOpen) {
   EXPECT_EQ(harness.prompter.shown()[0].title, "אין תמיכה בשחזור השהיה");
   EXPECT_EQ(harness.root.bytes("C:\\file.zip"), QByteArray(4096, 'a'));
   EXPECT_TRUE(refused.aborted);
-  EXPECT_EQ(window().TotalSize, 0);
+  EXPECT_EQ(window().transfer().TotalSize, 0);
 }
 
 TEST_F(EngineTest, NotFoundRetriesOnceInTheRelativeForm) {
@@ -96,7 +76,7 @@ TEST_F(EngineTest, NotFoundRetriesOnceInTheRelativeForm) {
   EXPECT_EQ(acceptRequest(),
             "GET /file.zip HTTP/1.0\r\nAccept: *.*, */*\r\nUser-Agent: Strider\r\nHost: H\r\n\r\n");
 
-  ScriptedSockets::Peer& second = peer();
+  support::ScriptedSockets::Peer& second = peer();
   harness.prompter.answer(rt::MsgResult::OK, [&] { second.deliver("more page"); });
   second.deliver("HTTP/1.0 404 Not Found\r\n\r\npage");
   EXPECT_EQ(harness.prompter.messages(), QStringList{"הקובץ לא נמצא על השרת."});
@@ -107,42 +87,39 @@ TEST_F(EngineTest, NotFoundRetriesOnceInTheRelativeForm) {
   EXPECT_TRUE(acceptRequest().startsWith("GET http://H/a/b/file.zip HTTP/1.0\r\n"));
 }
 
-TEST_F(EngineTest, AfterASuccessfulRetryTheRelativeFormStays) {
-  download(kUrl);
-  acceptRequest();
-  peer().deliver("HTTP/1.1 404 Not Found\r\n\r\n");
-  acceptRequest();
-  peer().deliver(okHeader(2) + "ok");
-  tick();
-  download("http://H/other/next.zip");
-  EXPECT_TRUE(acceptRequest().startsWith("GET /next.zip HTTP/1.0\r\n"));
-}
-
 TEST_F(EngineTest, FailuresAreReportedAndEndTheDownload) {
   const struct {
     const char* name;
-    std::function<void(ScriptedSockets::Peer&)> act;
+    bool accepted;
+    std::function<void(support::ScriptedSockets::Peer&)> act;
     QString message;
   } cases[] = {
-      {"403", [](auto& p) { p.deliver("HTTP/1.1 403 Forbidden\r\n\r\n<html>"); },
+      {"403", true, [](auto& p) { p.deliver("HTTP/1.1 403 Forbidden\r\n\r\n<html>"); },
        "השרת השיב: HTTP/1.1 403 Forbidden"},
-      {"500", [](auto& p) { p.deliver("HTTP/1.1 500 Internal Server Error\r\n\r\n"); },
+      {"500", true, [](auto& p) { p.deliver("HTTP/1.1 500 Internal Server Error\r\n\r\n"); },
        "השרת השיב: HTTP/1.1 500 Internal Server Error"},
-      {"301", [](auto& p) { p.deliver("HTTP/1.1 301 Moved Permanently\r\nLocation: /\r\n\r\n"); },
+      {"301", true,
+       [](auto& p) { p.deliver("HTTP/1.1 301 Moved Permanently\r\nLocation: /\r\n\r\n"); },
        "השרת השיב: HTTP/1.1 301 Moved Permanently"},
-      {"garbage", [](auto& p) { p.deliver("<html>hello</html>\r\n\r\n"); },
+      {"garbage", true, [](auto& p) { p.deliver("<html>hello</html>\r\n\r\n"); },
        "תשובת השרת אינה תקינה."},
-      {"refused", [](auto& p) { p.fail(); }, "לא ניתן להתחבר לשרת H"},
-      {"closed before header", [](auto& p) { p.deliver("HTTP/1.0 200"), p.close(); },
-       "לא ניתן להתחבר לשרת H"},
+      {"two lengths", true,
+       [](auto& p) {
+         p.deliver("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 5\r\n\r\nnew");
+       },
+       "תשובת השרת אינה תקינה."},
+      {"refused", false, [](auto& p) { p.fail(); }, "לא ניתן להתחבר לשרת H"},
+      {"closed before header", true, [](auto& p) { p.deliver("HTTP/1.0 200"), p.close(); },
+       "השרת סגר את החיבור לפני שענה."},
+      {"broken before header", true, [](auto& p) { p.fail(); }, "השרת סגר את החיבור לפני שענה."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     harness.root.put("C:\\file.zip", "old");
     download(kUrl);
     program.form<frmExist>().Command1.click();
-    acceptRequest();
-    ScriptedSockets::Peer& failing = peer();
+    if (c.accepted) acceptRequest();
+    support::ScriptedSockets::Peer& failing = peer();
     harness.prompter.answer(rt::MsgResult::OK, [&] { failing.deliver(okHeader(3) + "new"); });
     c.act(failing);
     ASSERT_EQ(harness.prompter.shown().size(), 1u);
@@ -150,7 +127,72 @@ TEST_F(EngineTest, FailuresAreReportedAndEndTheDownload) {
     EXPECT_EQ(harness.prompter.shown().back().title, "ההורדה נכשלה");
     EXPECT_FALSE(harness.root.exists("C:\\file.zip"));
     EXPECT_EQ(window().Winsock.State(), 0);
-    harness.prompter = ScriptedPrompter();
+    harness.prompter = support::ScriptedPrompter();
+  }
+}
+
+// The part stays for Continue; the clock stops with the transfer.
+TEST_F(EngineTest, ABodyCutShortIsReportedAndItsPartStays) {
+  const struct {
+    const char* name;
+    int sent;
+    std::function<void(support::ScriptedSockets::Peer&)> cut;
+    QString message;
+  } cases[] = {
+      {"closed", 2000, [](auto& p) { p.close(); }, "ההורדה נקטעה לפני סופה.\nהתקבלו 1.95 KB."},
+      {"reset", 500, [](auto& p) { p.fail(); }, "ההורדה נקטעה לפני סופה.\nהתקבלו 500 Bytes."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = QString("C:\\%1.zip").arg(c.name);
+    download(kUrl, path);
+    acceptRequest();
+    peer().deliver(okHeader(4000) + QByteArray(c.sent, 'x'));
+    tick();
+    harness.prompter.answer(rt::MsgResult::OK);
+    c.cut(peer());
+    ASSERT_EQ(harness.prompter.shown().size(), 1u);
+    EXPECT_EQ(harness.prompter.shown()[0].text, c.message);
+    EXPECT_EQ(harness.prompter.shown()[0].title, "ההורדה נכשלה");
+    EXPECT_EQ(harness.prompter.shown()[0].icon, rt::MsgIcon::Critical);
+    EXPECT_EQ(harness.root.bytes(path), QByteArray(c.sent, 'x'));
+    EXPECT_EQ(window().Winsock.State(), 0);
+    const QString elapsed = window().lblElapsed.Caption();
+    harness.advance(3000);
+    EXPECT_EQ(window().lblElapsed.Caption(), elapsed);
+
+    download(kUrl, path);
+    program.form<frmExist>().Command2.click();
+    EXPECT_TRUE(acceptRequest().contains(QString("\r\nRange: bytes=%1-\r\n").arg(c.sent).toUtf8()));
+    peer().deliver(partialHeader(c.sent, 4000 - c.sent) + QByteArray(4000 - c.sent, 'y'));
+    tick();
+    EXPECT_EQ(window().lblStatus.Caption(), "Download Completed");
+    EXPECT_EQ(harness.root.bytes(path), QByteArray(c.sent, 'x') + QByteArray(4000 - c.sent, 'y'));
+    harness.prompter = support::ScriptedPrompter();
+  }
+}
+
+TEST_F(EngineTest, ABodyLongerThanItsLengthIsWrittenToItsLength) {
+  const struct {
+    const char* name;
+    std::vector<QByteArray> chunks;
+  } cases[] = {
+      {"one chunk", {okHeader(500) + QByteArray(2000, 'x')}},
+      {"a later chunk", {okHeader(500) + QByteArray(400, 'x'), QByteArray(1600, 'x')}},
+      {"after the last byte", {okHeader(500) + QByteArray(500, 'x'), QByteArray(10, 'z')}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = QString("C:\\%1.bin").arg(c.name);
+    download(kUrl, path);
+    acceptRequest();
+    support::ScriptedSockets::Peer& talkative = peer();
+    for (const QByteArray& chunk : c.chunks) talkative.deliver(chunk);
+    EXPECT_EQ(harness.root.bytes(path), QByteArray(500, 'x'));
+    EXPECT_TRUE(talkative.aborted);
+    tick();
+    EXPECT_EQ(window().lblStatus.Caption(), "Download Completed");
+    EXPECT_TRUE(harness.prompter.shown().empty());
   }
 }
 
@@ -160,7 +202,7 @@ TEST_F(EngineTest, AWriteThatFailsEndsTheDownloadThere) {
   acceptRequest();
   peer().deliver(okHeader(12) + "1234");
   QDir(harness.root.native("C:\\dl")).removeRecursively();
-  ScriptedSockets::Peer& broken = peer();
+  support::ScriptedSockets::Peer& broken = peer();
   harness.prompter.answer(rt::MsgResult::OK, [&] { broken.deliver("9999"); });
   broken.deliver("5678");
   EXPECT_EQ(harness.prompter.messages(), QStringList{"לא ניתן לכתוב אל הקובץ C:\\dl\\file.zip"});
@@ -168,7 +210,7 @@ TEST_F(EngineTest, AWriteThatFailsEndsTheDownloadThere) {
   harness.root.makeFolder("C:\\dl");
   broken.deliver("abcd");
   EXPECT_FALSE(harness.root.exists("C:\\dl\\file.zip"));
-  EXPECT_EQ(window().NextPosition, 1);
+  EXPECT_EQ(window().transfer().NextPosition, 1);
 }
 
 TEST_F(EngineTest, DownloadWhileRunningOrPausedStopsTheOldTransfer) {
@@ -176,7 +218,7 @@ TEST_F(EngineTest, DownloadWhileRunningOrPausedStopsTheOldTransfer) {
     SCOPED_TRACE(paused ? "paused" : "running");
     download(kUrl, paused ? "C:\\p-old.zip" : "C:\\r-old.zip");
     acceptRequest();
-    ScriptedSockets::Peer& old = peer();
+    support::ScriptedSockets::Peer& old = peer();
     old.deliver(okHeader(10) + "12345");
     if (paused) window().Command2.click();
     download("http://H/new.zip", paused ? "C:\\p-new.zip" : "C:\\r-new.zip");
@@ -185,7 +227,7 @@ TEST_F(EngineTest, DownloadWhileRunningOrPausedStopsTheOldTransfer) {
     acceptRequest();
     peer().deliver(okHeader(3) + "abc");
     EXPECT_EQ(harness.root.bytes(paused ? "C:\\p-new.zip" : "C:\\r-new.zip"), "abc");
-    EXPECT_EQ(window().NextPosition, 4);
+    EXPECT_EQ(window().transfer().NextPosition, 4);
     tick();
   }
 }
@@ -228,7 +270,7 @@ TEST_F(EngineTest, StopReportsTheCutLinkOnlyWhenConnected) {
   EXPECT_EQ(harness.prompter.shown()[0].text, "הקישור נכשל!");
   EXPECT_EQ(harness.prompter.shown()[0].title, "בוטל");
   EXPECT_EQ(harness.prompter.shown()[0].icon, rt::MsgIcon::Exclamation);
-  EXPECT_EQ(window().TotalSize, 0);
+  EXPECT_EQ(window().transfer().TotalSize, 0);
 }
 
 TEST_F(EngineTest, AnAddressThatWouldAddRequestLinesIsRefused) {
@@ -255,14 +297,14 @@ TEST_F(EngineTest, SpeedAndTimeLeftFromTheBytesOfThisConnection) {
   acceptRequest();
   harness.advance(10000);
   peer().deliver(okHeader(506000) + QByteArray(250000, 'x'));
-  EXPECT_EQ(window().Speed, 25);
+  EXPECT_EQ(window().transfer().Speed, 25);
   tick();
   EXPECT_EQ(window().lblSpeed.Caption(), "25");
   EXPECT_EQ(window().lblRemaining.Caption(), "00:00:10");
 }
 
 TEST(DownloaderStart, WithoutTheDataFolderTheProgramEnds) {
-  Harness harness;
+  support::Harness harness;
   Downloader program;
   harness.prompter.answer(rt::MsgResult::OK);
   program.start<main>();

@@ -3,8 +3,8 @@
 #include "downloader/probas.h"
 #include "downloader/transfer_figures.h"
 #include "downloader/url_parts.h"
-#include "harness.h"
-#include "qt_printers.h"
+#include "tests/support/harness.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {
@@ -106,8 +106,27 @@ TEST(ProposedFileName, StaysInsideTheFolder) {
   }
 }
 
+// A format character can make the name read as another: a right-to-left override shows
+// "photo\u202Egpj.sh" as a picture's name.
+TEST(ProposedFileName, FormatCharactersBecomeUnderscores) {
+  const struct {
+    const char16_t* remote;
+    const char16_t* proposed;
+  } cases[] = {{u"photo\u202Egpj.sh", u"photo_gpj.sh"},
+               {u"a\u200Fb\u2066c\u2069", u"a_b_c_"},
+               {u"\uFEFFsetup\u00AD.exe", u"_setup_.exe"},
+               {u"tag\U000E0041.zip", u"tag_.zip"},
+               {u"a\u0085b", u"a_b"},
+               {u"שלום.txt", u"שלום.txt"}};
+  for (const auto& c : cases) {
+    const QString remote = QStringView(c.remote).toString();
+    SCOPED_TRACE(remote.toStdString());
+    EXPECT_EQ(proposedFileName(remote), QStringView(c.proposed).toString());
+  }
+}
+
 TEST(IsFilePresent, EmptyFileYesMissingOrFolderNo) {
-  Harness harness;
+  support::Harness harness;
   harness.root.put("C:\\empty", {});
   harness.root.makeFolder("C:\\folder");
   EXPECT_TRUE(IsFilePresent("C:\\empty"));

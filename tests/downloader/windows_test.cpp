@@ -1,9 +1,10 @@
 #include <QApplication>
 #include <QImage>
+#include <QWindow>
 
 #include "downloader/probas.h"
 #include "engine_fixture.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {
@@ -58,6 +59,18 @@ TEST_F(EngineTest, FirstFocusAndCaptions) {
   EXPECT_TRUE(harness.sockets.peers.empty());
 }
 
+TEST_F(EngineTest, TheFileExistsWindowStaysAboveTheSaveToWindow) {
+  harness.root.put("C:\\f.zip", "x");
+  window().Text1.setText("http://H/f.zip");
+  window().Command1.click();
+  frmSave& save = program.form<frmSave>();
+  save.Command3.click();
+  frmExist& exist = program.form<frmExist>();
+  ASSERT_TRUE(exist.window()->windowHandle());
+  EXPECT_EQ(exist.window()->windowHandle()->transientParent(), save.window()->windowHandle());
+  EXPECT_TRUE(save.window()->isVisible());
+}
+
 TEST_F(EngineTest, SaveToProposesTheNameInTheChosenFolder) {
   harness.root.makeFolder("C:\\Downloads");
   harness.root.put("C:\\Downloads\\old.txt", "x");
@@ -99,7 +112,7 @@ TEST_F(EngineTest, ANameThatWouldLeaveTheFolderIsNotProposed) {
 
 TEST_F(EngineTest, ClosingTheWindowClosesTheSaveWindowsAndTheConnection) {
   download("http://H/f.zip");
-  ScriptedSockets::Peer& open = peer();
+  support::ScriptedSockets::Peer& open = peer();
   window().Text1.setText("http://H/g.zip");
   window().Command1.click();
   window().exit.choose();

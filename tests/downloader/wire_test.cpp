@@ -2,7 +2,7 @@
 
 #include "downloader/http_request.h"
 #include "downloader/http_response.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {
@@ -125,6 +125,21 @@ TEST(ResponseReader, Verdicts) {
       {"404 other phrase", {}, header("HTTP/1.0 404 File not found"), Outcome::NotFound, 0},
       {"206 unasked", {}, header("HTTP/1.1 206 Partial Content"), Outcome::Unexpected, 0},
       {"not http", {}, header("ICY 200 OK"), Outcome::Malformed, 0},
+      {"two lengths that differ",
+       {},
+       header("HTTP/1.0 200 OK", "Content-Length: 500\r\nContent-Length: 2000\r\n"),
+       Outcome::Malformed,
+       0},
+      {"the same length twice",
+       {},
+       header("HTTP/1.0 200 OK", "Content-Length: 500\r\ncontent-length:500\r\n"),
+       Outcome::Body,
+       500},
+      {"two lengths that differ to a range", 4096,
+       header("HTTP/1.1 206 Partial Content",
+              "Content-Range: bytes 4096-5095/5096\r\nContent-Length: 1000\r\n"
+              "Content-Length: 999\r\n"),
+       Outcome::Malformed, 0},
       {"no status", {}, header("garbage"), Outcome::Malformed, 0},
       {"206 http/1.0 right range", 4096,
        header("HTTP/1.0 206 Partial Content",
@@ -165,6 +180,25 @@ TEST(ResponseReader, HeaderOverItsLimitIsMalformed) {
   for (int i = 0; i < 70 && last == Outcome::NeedMore; ++i) last = reader.feed(line).outcome;
   EXPECT_EQ(last, Outcome::Malformed);
   EXPECT_EQ(reader.feed("\r\n").outcome, Outcome::Abandoned);
+}
+
+// The header with its blank line may fill the limit, not one byte more, however it is split.
+TEST(ResponseReader, HeaderLimitCountsTheBytesWhateverTheChunks) {
+  constexpr qsizetype kLimit = ResponseReader::kMaxHeaderBytes;
+  for (qsizetype headerBytes : {kLimit - 1, kLimit, kLimit + 1, kLimit + 2, kLimit + 4}) {
+    const QByteArray status = "HTTP/1.0 200 OK\r\nX-Filler: ";
+    const QByteArray answer =
+        status + QByteArray(headerBytes - status.size() - 4, 'x') + "\r\n\r\nbody";
+    const Outcome expected = headerBytes <= kLimit ? Outcome::Body : Outcome::Malformed;
+    for (qsizetype chunk : {qsizetype(1), qsizetype(4096), kLimit - 2, answer.size()}) {
+      SCOPED_TRACE(testing::Message() << headerBytes << " header bytes in chunks of " << chunk);
+      ResponseReader reader;
+      Outcome last = Outcome::NeedMore;
+      for (qsizetype at = 0; at < answer.size() && last == Outcome::NeedMore; at += chunk)
+        last = reader.feed(answer.mid(at, chunk)).outcome;
+      EXPECT_EQ(last, expected);
+    }
+  }
 }
 
 TEST(ResponseReader, AbandonedTakesNothing) {

@@ -1,12 +1,15 @@
 #include "faq/form1.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "common/frm_about_d.h"
 #include "common/site.h"
 #include "faq_fixture.h"
-#include "loopback_proxy.h"
+#include "tests/support/loopback_proxy.h"
 
 namespace faq {
 namespace {
@@ -60,6 +63,19 @@ TEST_F(QuestionWindow, TheQuestionBoxHasTheFocusAndTabLeadsToSend) {
   EXPECT_EQ(window.Text4.Text(), "");
 }
 
+TEST_F(QuestionWindow, TheQuestionBoxKeepsLongLinesWholeAndScrollsSideways) {
+  Form1& window = start();
+  QString line = QString("a long question ").repeated(30);
+  window.Text4.type(line);
+  auto* editor = static_cast<QPlainTextEdit*>(window.Text4.widget());
+  // A bar shows in a queued call after its range changes.
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+  EXPECT_EQ(editor->document()->firstBlock().layout()->lineCount(), 1);
+  EXPECT_TRUE(editor->horizontalScrollBar()->isVisible());
+  EXPECT_GT(editor->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(window.Text4.Text(), line);
+}
+
 TEST_F(QuestionWindow, SendRunsTheNineStepsInOrderAndShowsNothing) {
   writeSite(QJsonDocument::fromJson(kSite.toUtf8()).object());
   putDetails("\"Dana\"\r\n", "\"Cohen\"\r\n", "\"E\"\r\n");
@@ -105,7 +121,7 @@ TEST_F(QuestionWindow, AFailingStepLetsTheOthersRunAndShowsOneMessageWithTheFirs
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failing);
-    Harness run;
+    support::Harness run;
     run.root.makeDataFolder();
     run.mail.failing = {c.failing};
     FaqProgram faq;
@@ -177,7 +193,7 @@ class OnlineArea : public QuestionWindow {
   }
 
  private:
-  LoopbackProxy proxy_;
+  support::LoopbackProxy proxy_;
 };
 
 TEST_F(OnlineArea, OfflineThePictureShowsAndTheTimerGoesOn) {

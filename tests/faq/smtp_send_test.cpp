@@ -1,8 +1,9 @@
+#include <QElapsedTimer>
 #include <QJsonObject>
 
 #include "faq_fixture.h"
 #include "platform/desktop/smtp_mail.h"
-#include "smtp_relay.h"
+#include "tests/support/smtp_relay.h"
 
 namespace faq {
 namespace {
@@ -13,7 +14,7 @@ const QByteArray kGap = "               (";
 // Questions mailed for real, to an SMTP server on loopback that the test runs.
 class SmtpSend : public FaqTest {
  protected:
-  SmtpSend() {
+  explicit SmtpSend(rt::SmtpLimits limits = {}) : smtp_(limits) {
     rt::Services services = rt::services();
     services.mail = &smtp_;
     use_.emplace(services);
@@ -23,7 +24,7 @@ class SmtpSend : public FaqTest {
   }
 
   // The only message that arrived, with its text decoded.
-  QByteArray arrivedText(SmtpRelay::Received* message = nullptr) {
+  QByteArray arrivedText(support::SmtpRelay::Received* message = nullptr) {
     auto arrived = relay.received();
     EXPECT_EQ(arrived.size(), 1u);
     if (arrived.empty()) return {};
@@ -38,7 +39,7 @@ class SmtpSend : public FaqTest {
     return harness.prompter.shown().empty() ? QString() : harness.prompter.shown().back().text;
   }
 
-  SmtpRelay relay;
+  support::SmtpRelay relay;
 
  private:
   rt::SmtpMailSystem smtp_;
@@ -51,7 +52,7 @@ TEST_F(SmtpSend, TheQuestionArrivesOnceWithItsEnvelopeHeadersAndText) {
   ask("מה שלומך?\nשורה שנייה");
 
   EXPECT_TRUE(harness.prompter.shown().empty());
-  SmtpRelay::Received message;
+  support::SmtpRelay::Received message;
   EXPECT_EQ(arrivedText(&message),
             "מה שלומך?\r\nשורה שנייה" + kGap + ", User Name: Dana Cohen, dana@example.org)");
   EXPECT_EQ(message.header("X-MailFrom"), "faq@doralune.example");
@@ -100,6 +101,27 @@ TEST_F(SmtpSend, ARelayRefusingTheRecipientIsOneMessageAndNothingArrives) {
   EXPECT_TRUE(relay.received().empty());
 }
 
+// A relay that takes the message and never answers its end, with the send's limit
+// shortened to a few seconds.
+class StallingRelay : public SmtpSend {
+ protected:
+  static constexpr std::chrono::milliseconds kWhole{3000};
+  StallingRelay() : SmtpSend({.connect = kWhole, .whole = kWhole}) {}
+};
+
+TEST_F(StallingRelay, TheSendEndsWithItsFailureMessageWithinTheLimit) {
+  ASSERT_TRUE(relay.startStallingAfterData());
+  start();
+  QElapsedTimer sending;
+  sending.start();
+  QString shown = failureShownBy("Q");
+  const qint64 took = sending.elapsed();
+  EXPECT_EQ(shown, kFailed + "The mail relay did not answer within 3 seconds.");
+  // libcurl looks at the limit about once a second.
+  EXPECT_LT(took, kWhole.count() + 2000) << took << " ms";
+  EXPECT_EQ(form().Text4.Text(), "Q");
+}
+
 TEST_F(SmtpSend, LineBreaksInTheDetailsAndTheQuestionStayInTheText) {
   ASSERT_TRUE(relay.start());
   putDetails("\"Dana\r\nBcc: z@evil\"\r\n", "\"Cohen\r\n.\r\n\"\r\n",
@@ -108,7 +130,7 @@ TEST_F(SmtpSend, LineBreaksInTheDetailsAndTheQuestionStayInTheText) {
   ask("first\n.\nQUIT\n");
 
   EXPECT_TRUE(harness.prompter.shown().empty());
-  SmtpRelay::Received message;
+  support::SmtpRelay::Received message;
   EXPECT_EQ(arrivedText(&message),
             "first\r\n.\r\nQUIT\r\n" + kGap +
                 ", User Name: Dana\r\nBcc: z@evil Cohen\r\n.\r\n, x@y\r\nBcc: z@evil\r\n.\r\nRCPT "

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPointer>
+#include <QWindow>
 #include <functional>
 
 #include "tests/platform/forms_fixture.h"
@@ -189,6 +190,22 @@ TEST_F(FormLifecycle, ShowOnALoadedWindowOnlyBringsItForward) {
   EXPECT_EQ(other.loads, 1);
 }
 
+// The window manager keeps an owned window above its owner.
+TEST_F(FormLifecycle, ShowWithAnOwnerMakesTheWindowTransientForIt) {
+  Notepad& pad = form<Notepad>();
+  Other& other = form<Other>();
+  pad.Show();
+  other.Show(pad);
+  ASSERT_TRUE(other.window()->windowHandle());
+  EXPECT_EQ(other.window()->windowHandle()->transientParent(), pad.window()->windowHandle());
+  EXPECT_TRUE(other.window()->isVisible());
+  EXPECT_EQ(other.loads, 1);
+
+  other.Unload();
+  other.Show();
+  EXPECT_EQ(other.window()->windowHandle()->transientParent(), nullptr);
+}
+
 TEST_F(FormLifecycle, UnloadOfAWindowThatIsNotLoadedDoesNothing) {
   Notepad& pad = form<Notepad>();
   pad.Unload();
@@ -265,6 +282,23 @@ TEST_F(FormLifecycle, TheStartUpWindowIsLoadedThenShown) {
   EXPECT_TRUE(startup.isLoaded());
   EXPECT_TRUE(startup.window()->isVisible());
   EXPECT_FALSE(ended());
+}
+
+// Without a title of its own a window would show the program's file name or the
+// window manager's own name for it; an empty caption shows nothing.
+TEST_F(FormLifecycle, AnEmptyCaptionShowsABlankTitle) {
+  Other& untitled = form<Other>();
+  untitled.Show();
+  const auto blank = [&] {
+    const QString title = untitled.window()->windowTitle();
+    return !title.isEmpty() && title.trimmed().isEmpty();
+  };
+  EXPECT_TRUE(blank()) << "by design";
+  untitled.setCaption("Named");
+  EXPECT_EQ(untitled.window()->windowTitle(), "Named");
+  untitled.setCaption("");
+  EXPECT_TRUE(blank()) << "set from code";
+  EXPECT_EQ(untitled.Caption(), "");
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QSpontaneKeyEvent>
+#include <QTest>
 #include <QTimeZone>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include "forms_fixture.h"
-#include "harness.h"
 #include "platform/desktop/mail_message.h"
 #include "platform/desktop/smtp_mail.h"
-#include "runtime_errors.h"
+#include "tests/support/harness.h"
+#include "tests/support/runtime_errors.h"
 
 namespace rt {
 namespace {
@@ -136,7 +143,7 @@ TEST(MailMessage, MessageIdsDifferAndLieOnTheSendersDomain) {
 
 class SmtpSessions : public ::testing::Test {
  protected:
-  Harness harness;
+  support::Harness harness;
   SmtpMailSystem mail;
   const MailSettings good{"127.0.0.1:9", "faq@doralune.example"};
 };
@@ -155,7 +162,7 @@ TEST_F(SmtpSessions, SignOnChecksTheSettingsWithoutTheNetwork) {
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(errorOf([&] { mail.signOn(c.settings); }), int(kMailFailure));
+    EXPECT_EQ(support::errorOf([&] { mail.signOn(c.settings); }), int(kMailFailure));
   }
   // Nothing listens on the discard port: signing on still succeeds.
   EXPECT_NE(mail.signOn(good), 0);
@@ -165,19 +172,22 @@ TEST_F(SmtpSessions, ANewSignOnReplacesTheSessionBefore) {
   long first = mail.signOn(good);
   long second = mail.signOn(good);
   EXPECT_NE(first, second);
-  EXPECT_EQ(errorOf([&] { mail.fetch(first); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.fetch(second); }), 0);
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(first); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(second); }), 0);
 
   mail.signOff(second);
-  EXPECT_EQ(errorOf([&] { mail.fetch(second); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.signOff(second); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.fetch(0); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(second); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.signOff(second); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(0); }), int(kMailFailure));
 }
 
 TEST_F(SmtpSessions, AFailedSignOnLeavesNoSessionOpen) {
   long open = mail.signOn(good);
-  EXPECT_EQ(errorOf([&] { mail.signOn({"bad", "faq@doralune.example"}); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.fetch(open); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] {
+              mail.signOn({"bad", "faq@doralune.example"});
+            }),
+            int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(open); }), int(kMailFailure));
 }
 
 TEST_F(SmtpSessions, OnlyAMailAddressResolvesAndIsSent) {
@@ -185,7 +195,7 @@ TEST_F(SmtpSessions, OnlyAMailAddressResolvesAndIsSent) {
   EXPECT_EQ(mail.resolveName(session, "support@doralune.example"), "support@doralune.example");
   for (const char* address : {"support@doralune.example\r\nBcc: z@evil", "", "a b@c"}) {
     SCOPED_TRACE(address);
-    EXPECT_EQ(errorOf([&] { mail.resolveName(session, address); }), int(kMailFailure));
+    EXPECT_EQ(support::errorOf([&] { mail.resolveName(session, address); }), int(kMailFailure));
     try {
       mail.send(session, {address, "Doralune- Faq", "text"});
       ADD_FAILURE() << "sent";
@@ -201,13 +211,20 @@ TEST_F(SmtpSessions, OnlyAMailAddressResolvesAndIsSent) {
 namespace rt {
 namespace {
 
+// The services with `system` as the mail system.
+Services withMail(MailSystem& system) {
+  Services installed = rt::services();
+  installed.mail = &system;
+  return installed;
+}
+
 // Notes whether the wait cursor is up while the message goes.
-class CursorWatchingMail : public RecordingMail {
+class CursorWatchingMail : public support::RecordingMail {
  public:
   void send(long session, const OutgoingMail& mail) override {
     waitCursorUp = QGuiApplication::overrideCursor() &&
                    QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
-    RecordingMail::send(session, mail);
+    support::RecordingMail::send(session, mail);
   }
   bool waitCursorUp = false;
 };
@@ -224,9 +241,7 @@ class MailForm : public TestForm {
 
 TEST_F(FormsTest, TheWaitCursorIsUpWhileAMessageGoesAndGoneAfterEvenOnFailure) {
   CursorWatchingMail watching;
-  Services services = rt::services();
-  services.mail = &watching;
-  ScopedServices use(services);
+  ScopedServices use(withMail(watching));
   MailForm& window = form<MailForm>();
   window.session.SignOn();
   window.messages.setSessionID(window.session.SessionID());
@@ -236,7 +251,7 @@ TEST_F(FormsTest, TheWaitCursorIsUpWhileAMessageGoesAndGoneAfterEvenOnFailure) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
   watching.failing = {"Send"};
-  EXPECT_EQ(errorOf([&] { window.messages.Send(); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { window.messages.Send(); }), int(kMailFailure));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -256,6 +271,118 @@ TEST_F(FormsTest, ComposeStartsAnEmptyMessageAndALoadForgetsTheSession) {
   window.Unload();
   EXPECT_EQ(window.session.SessionID(), 0);
   EXPECT_EQ(window.messages.SessionID(), 0);
+}
+
+// While its message goes, asks the program's thread to take a click, keys and the close
+// button, then to repaint the window; it waits for the paint a few seconds at most, so a
+// program whose thread the send holds fails instead of hanging.
+class ProbingMail : public support::RecordingMail {
+ public:
+  struct Seen {
+    bool answered = false;
+    bool waitCursorUp = false;
+  };
+  std::function<void()> userActs;
+  QWidget* painting = nullptr;
+  Seen seen;
+
+  void send(long session, const OutgoingMail& mail) override {
+    // A send that input started again only records.
+    if (probed_.exchange(true)) return support::RecordingMail::send(session, mail);
+    auto probe = std::make_shared<Probe>();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [this, probe] { act(probe); }, Qt::QueuedConnection);
+    std::unique_lock lock(probe->mutex);
+    seen.answered =
+        probe->answered.wait_for(lock, std::chrono::seconds(5), [&] { return probe->paintSeen; });
+    probe->abandoned = true;
+    lock.unlock();
+    support::RecordingMail::send(session, mail);
+  }
+
+ private:
+  std::atomic<bool> probed_ = false;
+  struct Probe {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool paintSeen = false;
+    bool abandoned = false;
+  };
+  // Lives on the program's thread, with the widget it watches.
+  class PaintWatch : public QObject {
+   public:
+    PaintWatch(QWidget* widget, std::shared_ptr<Probe> probe)
+        : QObject(widget), probe_(std::move(probe)) {
+      widget->installEventFilter(this);
+    }
+
+   protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() != QEvent::Paint) return false;
+      std::lock_guard lock(probe_->mutex);
+      probe_->paintSeen = true;
+      probe_->answered.notify_all();
+      return false;
+    }
+
+   private:
+    std::shared_ptr<Probe> probe_;
+  };
+
+  void act(const std::shared_ptr<Probe>& probe) {
+    if (std::lock_guard lock(probe->mutex); probe->abandoned) return;
+    seen.waitCursorUp = QGuiApplication::overrideCursor() &&
+                        QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    userActs();
+    new PaintWatch(painting, probe);
+    painting->update();
+  }
+};
+
+class WaitForm : public TestForm {
+ public:
+  explicit WaitForm(TestProgram& program) : TestForm(program, "WaitForm") {
+    Send.onClick = [this] {
+      note("click");
+      session.SignOn();
+      messages.setSessionID(session.SessionID());
+      messages.setRecipAddress("support@doralune.example");
+      messages.Send();
+      note("sent");
+    };
+  }
+  TextBox Note{*this, "Note", {.rect = {0, 0, 3000, 300}}};
+  CommandButton Send{*this, "Send", {.rect = {0, 600, 1200, 400}}, {.caption = "Send"}};
+  MapiSession session{*this, "session", {"localhost:25", "faq@doralune.example"}};
+  MapiMessages messages{*this, "messages"};
+};
+
+TEST_F(FormsTest, WhileAMessageGoesTheWindowRepaintsUnderTheWaitCursorAndTakesNoInput) {
+  ProbingMail probing;
+  ScopedServices use(withMail(probing));
+  WaitForm& window = form<WaitForm>();
+  program.dispatch([&] { window.Show(); });
+  probing.painting = window.window();
+  probing.userActs = [&] {
+    QTest::mouseClick(window.Send.widget(), Qt::LeftButton);
+    QTest::keyClicks(window.Note.widget(), "typed");
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::instance()->notify(window.window(), &close);
+  };
+
+  QTest::mouseClick(window.Send.widget(), Qt::LeftButton);
+  EXPECT_TRUE(probing.seen.answered) << "the program's thread was held by the send";
+  EXPECT_TRUE(probing.seen.waitCursorUp);
+  EXPECT_EQ(log(), (QStringList{"click", "sent"})) << "one click, ended after the send";
+  EXPECT_EQ(probing.calls, (QStringList{"SignOn localhost:25 faq@doralune.example", "Send 1"}));
+  EXPECT_EQ(window.Note.Text(), "");
+  EXPECT_TRUE(window.isLoaded() && window.Visible()) << "the close button did nothing";
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  // Once the send has ended, the window takes input again.
+  QTest::keyClicks(window.Note.widget(), "x");
+  EXPECT_EQ(window.Note.Text(), "x");
 }
 
 }  // namespace

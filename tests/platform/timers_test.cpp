@@ -120,24 +120,30 @@ class Asker : public TestForm {
 TEST_F(Timers, TimersOfEveryWindowKeepFiringWhileAModalQuestionIsOpen) {
   struct Case {
     const char* what;
-    std::function<void(Harness&, ScriptedPrompter::WhileOpen)> script;
+    std::function<void(support::Harness&, support::ScriptedPrompter::WhileOpen)> script;
     std::function<void(Asker&)> question;
     QStringList events;
   } cases[] = {
       {"message box",
-       [](Harness& h, ScriptedPrompter::WhileOpen open) { h.prompter.answer(MsgResult::OK, open); },
+       [](support::Harness& h, support::ScriptedPrompter::WhileOpen open) {
+         h.prompter.answer(MsgResult::OK, open);
+       },
        [](Asker&) { MsgBox("Question"); },
        {"returned after 10 ticks"}},
       {"input box",
-       [](Harness& h, ScriptedPrompter::WhileOpen open) { h.prompter.answerInput("x", open); },
+       [](support::Harness& h, support::ScriptedPrompter::WhileOpen open) {
+         h.prompter.answerInput("x", open);
+       },
        [](Asker&) { InputBox("Question"); },
        {"returned after 10 ticks"}},
       {"file picker",
-       [](Harness& h, ScriptedPrompter::WhileOpen open) { h.prompter.answerFile("/x", open); },
+       [](support::Harness& h, support::ScriptedPrompter::WhileOpen open) {
+         h.prompter.answerFile("/x", open);
+       },
        [](Asker&) { prompter().openFile(FileRequest{.title = "Open"}); },
        {"returned after 10 ticks"}},
       {"popup menu",
-       [](Harness& h, ScriptedPrompter::WhileOpen open) {
+       [](support::Harness& h, support::ScriptedPrompter::WhileOpen open) {
          h.prompter.answerPopup("mnuPopGo", open);
        },
        [](Asker& f) { f.PopupMenu(f.mnuPop); },
@@ -156,6 +162,28 @@ TEST_F(Timers, TimersOfEveryWindowKeepFiringWhileAModalQuestionIsOpen) {
     EXPECT_EQ(log(), c.events);
     EXPECT_EQ(ticker.ticks, 10);
   }
+}
+
+// A start-up window whose load switches on another window's timer and then opens a
+// box, as the resident program's presence check does when a file is missing.
+class AsksAtStartUp : public TestForm {
+ public:
+  explicit AsksAtStartUp(TestProgram& program) : TestForm(program, "AsksAtStartUp") {}
+
+ protected:
+  void Form_Load() override {
+    this->program().form<Ticker>().Timer1.setInterval(100);
+    MsgBox("Starting");
+  }
+};
+
+TEST_F(Timers, NoTimerTicksBeforeStartUpHasEndedAndTheyRunOnAfterIt) {
+  harness.prompter.answer(MsgResult::OK, [&] { harness.advance(1000); });
+  program.start<AsksAtStartUp>();
+  EXPECT_EQ(ticker.ticks, 0);
+
+  harness.advance(100);
+  EXPECT_EQ(ticker.ticks, 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "local_web_server.h"
+#include "tests/support/local_web_server.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+
+namespace support {
 
 namespace {
 
@@ -62,7 +64,9 @@ QString LocalWebServer::writeLighttpdConfig(const Options& options) {
   text += "server.bind = \"" + options.address.toUtf8() + "\"\nserver.port = 80\n";
   text += "server.pid-file = \"" + (dir + "/lighttpd.pid").toUtf8() + "\"\n";
   text += "server.errorlog = \"" + (dir + "/error.log").toUtf8() + "\"\n";
-  text += "server.modules = (\"mod_accesslog\")\n";
+  text += options.cgiScripts ? "server.modules = (\"mod_accesslog\", \"mod_cgi\")\n"
+                             : "server.modules = (\"mod_accesslog\")\n";
+  if (options.cgiScripts) text += "cgi.assign = (\".cgi\" => \"/bin/sh\")\n";
   text += "accesslog.filename = \"" + (dir + "/access.log").toUtf8() + "\"\n";
   text += "accesslog.format = \"%r|%{Range}i|%s\"\n";
   if (options.ranges)
@@ -135,3 +139,5 @@ QStringList LocalWebServer::accessLog(int atLeast) const {
   } while (!deadline.hasExpired());
   return lines;
 }
+
+}  // namespace support

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace support {
+
 // A web server of the machine's own (nginx or lighttpd) run in the foreground on port 80 of a
 // loopback address, from a configuration in a temporary folder, serving one folder and
 // logging every request as "request line|Range|status". Stopped by its process id.
@@ -17,6 +19,7 @@ class LocalWebServer {
     QString documentRoot;
     bool ranges = true;          // false: byte ranges are ignored and the whole file is sent
     int kilobytesPerSecond = 0;  // a connection's rate; 0: as fast as it goes
+    bool cgiScripts = false;     // lighttpd only: files ending in .cgi run as CGI scripts
   };
 
   LocalWebServer() = default;
@@ -39,3 +42,5 @@ class LocalWebServer {
   QProcess process_;
   QString error_;
 };
+
+}  // namespace support

@@ -1,4 +1,4 @@
-#include "smtp_relay.h"
+#include "tests/support/smtp_relay.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
+
+namespace support {
 
 namespace {
 // aiosmtpd's Maildir handler answers every message with 500 unless these exist.
@@ -15,6 +17,13 @@ const char kRefusingHandler[] =
     "class Reject:\n"
     "    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):\n"
     "        return '550 5.1.1 No such mailbox here'\n";
+
+// Takes the message and never answers its final dot.
+const char kStallingHandler[] =
+    "import asyncio\n"
+    "class Stall:\n"
+    "    async def handle_DATA(self, server, session, envelope):\n"
+    "        await asyncio.Event().wait()\n";
 
 constexpr int kStartAttempts = 100;
 constexpr int kProbeMs = 100;
@@ -53,10 +62,18 @@ bool SmtpRelay::start() {
 }
 
 bool SmtpRelay::startRefusingRecipients() {
-  QFile module(dir_.filePath("reject.py"));
-  if (!module.open(QIODevice::WriteOnly) || module.write(kRefusingHandler) < 0) return false;
-  module.close();
-  return run({"reject.Reject"});
+  return runHandler("reject", kRefusingHandler, "Reject");
+}
+
+bool SmtpRelay::startStallingAfterData() {
+  return runHandler("stall", kStallingHandler, "Stall");
+}
+
+bool SmtpRelay::runHandler(const QString& module, const char* source, const QString& handler) {
+  QFile file(dir_.filePath(module + ".py"));
+  if (!file.open(QIODevice::WriteOnly) || file.write(source) < 0) return false;
+  file.close();
+  return run({module + "." + handler});
 }
 
 bool SmtpRelay::run(const QStringList& handler) {
@@ -113,3 +130,5 @@ std::vector<SmtpRelay::Received> SmtpRelay::received() const {
   }
   return messages;
 }
+
+}  // namespace support

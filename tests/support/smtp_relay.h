@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
+namespace support {
+
 // A real SMTP server on 127.0.0.1 for one test: Debian's aiosmtpd, keeping what it
 // receives in a Maildir. Stopped by its process id at the latest when the object goes.
 class SmtpRelay {
@@ -27,10 +29,12 @@ class SmtpRelay {
 
   // "127.0.0.1:port", as the mail relay setting names it.
   QByteArray address() const;
-  // Starts the server keeping every message, or refusing every recipient with 550,
-  // and waits until it listens. False when it did not come up.
+  // Starts the server keeping every message, refusing every recipient with 550, or
+  // taking the message and never answering its end, and waits until it listens.
+  // False when it did not come up.
   bool start();
   bool startRefusingRecipients();
+  bool startStallingAfterData();
   void stop();
 
   // What has arrived, oldest first.
@@ -38,8 +42,12 @@ class SmtpRelay {
 
  private:
   bool run(const QStringList& handler);
+  // A handler class of a module written from `source` into the server's folder.
+  bool runHandler(const QString& module, const char* source, const QString& handler);
 
   QTemporaryDir dir_;
   quint16 port_ = 0;
   QProcess server_;
 };
+
+}  // namespace support

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "tapdash_fixture.h"
+#include "tests/support/menus_as_shown.h"
 
 namespace tapdash {
 namespace {
@@ -42,6 +43,41 @@ TYPED_TEST(GameMenus, LevelsSetTheRhythmUntilTheNextTurnCommand) {
     EXPECT_EQ(game.Timer1.Interval(), 300);
     EXPECT_EQ(this->movesOver(3000), 10);
   }
+}
+
+TYPED_TEST(GameMenus, LockedMenusLookAndActLockedAfterTheCodeDialogAndTheSummary) {
+  this->openGame();
+  auto& game = this->game();
+  auto expectShownAsTheirState = [&] {
+    for (rt::MenuItem* item : {&game.options, &game.height1, &game.icon1})
+      support::expectShownAsItsState(game, *item);
+  };
+  auto enterCode = [&](const QString& code) {
+    this->press(game, Qt::Key_Shift);
+    this->code().Text1.type(code);
+    this->click(this->code().Command2);
+  };
+  this->press(game, Qt::Key_Shift);
+  this->click(this->code().Command1);
+  ASSERT_TRUE(game.Enabled());
+  EXPECT_FALSE(game.options.Enabled());
+  expectShownAsTheirState();
+
+  this->startTurn();
+  this->clickSquare();
+  this->click(this->summary().OKButton);
+  ASSERT_TRUE(game.Enabled());
+  EXPECT_FALSE(game.options.Enabled()) << "the click on the square locks it";
+  expectShownAsTheirState();
+
+  enterCode("k72m");
+  EXPECT_TRUE(game.height1.Enabled());
+  expectShownAsTheirState();
+
+  enterCode("vu6");
+  EXPECT_TRUE(game.options.Enabled());
+  EXPECT_FALSE(game.icon1.Enabled());
+  expectShownAsTheirState();
 }
 
 TYPED_TEST(GameMenus, SizesLastUntilTheNextTurnCommand) {

@@ -3,10 +3,10 @@
 #include <optional>
 #include <ostream>
 
-#include "../shell/main_menu_fixture.h"
-#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/schedule/dialog13.h"
+#include "tests/main/main_menu_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace doralune {
 namespace {
@@ -58,10 +58,11 @@ TEST_P(ClockSwitch, OffersTheButtonThatChangesTheStoredSwitch) {
 INSTANTIATE_TEST_SUITE_P(, ClockSwitch,
                          ::testing::Values(Stored{"On", number(1), false, true},
                                            Stored{"Off", number(2), true, false},
+                                           Stored{"QuotedOn", text("1"), false, true},
                                            Stored{"HandWritten", number(3), true, true},
                                            Stored{"Text", text("x"), true, true},
                                            Stored{"Unreadable", std::nullopt, true, true}),
-                         CaseName());
+                         support::CaseName());
 
 TEST_F(Clock, TurningOnStoresItAndOpensTheClockTurningOffClosesIt) {
   startAndOpen();

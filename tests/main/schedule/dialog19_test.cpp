@@ -56,6 +56,13 @@ TEST(CountdownAction, TheBarFillsInThirtyFourTicksThenTheActionIsCalledOnceAndTh
   }
 }
 
+TEST(CountdownAction, AnActionStoredAsTextThatReadsAsANumberIsThatAction) {
+  Countdown run(textFile("1"));
+  EXPECT_EQ(run.countdown().Label1.Caption(), "מתכונן להפעיל מחדש את המחשב...");
+  run.ticks(34);
+  EXPECT_EQ(run.calls(), (std::vector<std::pair<int, int>>{{19, 23}}));
+}
+
 TEST(CountdownAction, ARefusedCallIsACancelledCountdown) {
   Countdown run(numberFile(1));
   run.harness.shutdown.answer = {false, "not authorised"};

@@ -264,7 +264,7 @@ TEST_F(PanelTest, TheTensBarMakesAMonthOfThirteenToEighteenTwelve) {
   open();
   for (auto [units, after] : {std::pair{"5", "2"}, std::pair{"9", "9"}}) {
     SCOPED_TRACE(units);
-    act([&] { form2().Text22.setText(units); });
+    act([&, units = units] { form2().Text22.setText(units); });
     act([&] { form2().V1.setValue(0); });
     act([&] { form2().V1.step(1); });
     EXPECT_EQ(form2().Text2.Text(), "1");
@@ -330,6 +330,10 @@ TEST(PanelSwitchFill, TheCheckFollowsTheStoredSwitchAndAChangeIsWrittenBack) {
       {"report on", kReportItem, "OnOff", numberFile(1), 0, 1, numberFile(1)},
       {"message 1", kMessageItem, "mesof.dll", numberFile(1), 1, 0, textFile("off")},
       {"message on", kMessageItem, "mesof.dll", textFile("on"), 0, 1, textFile("on")},
+      // A stored text that reads as a number counts by its value.
+      {"report quoted 2", kReportItem, "OnOff", textFile("2"), 1, 0, numberFile(2)},
+      {"clock quoted 1", kClockItem, "clock", textFile("1"), 0, 1, numberFile(1)},
+      {"clock quoted 2", kClockItem, "clock", textFile(" 2"), 1, 0, numberFile(2)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -384,6 +388,13 @@ TEST_F(PanelTest, TheActionBoxWritesTheActionWithOrWithoutAFeature) {
   act([&] { form2().C1.choose(1); });
   EXPECT_EQ(bytes("exit.sys"), numberFile(1));
   put("exit.sys", numberFile(2));
+  select(kShutdownItem);
+  EXPECT_EQ(form2().C1.ListIndex(), 2);
+}
+
+TEST_F(PanelTest, AnActionStoredAsTextThatReadsAsANumberIsShown) {
+  open();
+  put("exit.sys", textFile("2"));
   select(kShutdownItem);
   EXPECT_EQ(form2().C1.ListIndex(), 2);
 }
@@ -443,6 +454,41 @@ TEST_F(PanelTest, TheRunsPickerAndTypingStoreTheProgram) {
   EXPECT_EQ(writes(), QStringList({"pr", "pr"}));
   act([&] { form2().Text3.setText("/usr/bin/true"); });
   EXPECT_EQ(bytes("Pr"), textFile("/usr/bin/true"));
+}
+
+// Typed in the panel, a quoted command line starts its program with its arguments, in this
+// run and, from the stored file, after a restart. Start-up settles by 09:00:02.
+TEST(PanelRunEntry, ATypedQuotedCommandLineStartsTheSameProgramInThisRunAndAfterARestart) {
+  const QString typed = R"("C:\x y\p.sh" "a b")";
+  auto startsTypedProgram = [](Resident& run) {
+    run.harness.advance(8990);
+    EXPECT_EQ(run.harness.desktop.started, QStringList{run.harness.root.native("C:\\x y\\p.sh")});
+    EXPECT_EQ(run.harness.desktop.startedWith, std::vector<QStringList>{{"a b"}});
+    EXPECT_TRUE(run.harness.prompter.shown().empty());
+  };
+  QByteArray stored;
+  {
+    SCOPED_TRACE("this run");
+    Panel run;
+    run.harness.root.put("C:\\x y\\p.sh", "program");
+    run.open();
+    run.select(kRunItem);
+    run.act([&] { run.form2().Text3.setText(typed); });
+    run.program.module1.RunDate = kToday;
+    run.program.module1.RunTime = "09:00:10";
+    startsTypedProgram(run);
+    stored = run.bytes("Pr");
+  }
+  SCOPED_TRACE("after a restart");
+  Panel next;
+  next.harness.root.put("C:\\x y\\p.sh", "program");
+  next.put("Pr", stored);
+  next.put("ProgramD", textFile(kToday.toUtf8()));
+  next.put("ProgramT", textFile("09:00:10"));
+  next.open();
+  next.select(kRunItem);
+  EXPECT_EQ(next.form2().Text3.Text(), typed);
+  startsTypedProgram(next);
 }
 
 TEST_F(PanelTest, ThePickerAndSwitchDoNothingForOtherFeatures) {

@@ -4,8 +4,8 @@
 
 #include <QTextBrowser>
 
-#include "harness.h"
 #include "main/doralune_program.h"
+#include "tests/support/harness.h"
 
 namespace doralune {
 namespace {
@@ -21,7 +21,7 @@ TEST(Banner, ShowsTheLocalPageOrTheViewersOwnErrorPage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness harness;
+    support::Harness harness;
     if (!c.page.isNull()) harness.root.put("C:\\1.html", c.page);
     Doralune program;
     program.dispatch([&] { program.form<Dialog1>().Show(); });

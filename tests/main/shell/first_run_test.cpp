@@ -1,10 +1,15 @@
+#include <QApplication>
+#include <QInputDialog>
+#include <QPointer>
+#include <QTimer>
 #include <optional>
 
 #include "main/shell/dialog2.h"
 #include "main/shell/dialog5.h"
 #include "main/shell/dialog6.h"
 #include "main/shell/dialog7.h"
-#include "main_menu_fixture.h"
+#include "platform/forms/qt_prompter.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {
@@ -21,7 +26,7 @@ class FirstRun : public MainMenuTest {
 
   void startToWelcome() {
     start();
-    harness.advance(1300 + kSystemTickMs);
+    harness.advance(1300 + support::kSystemTickMs);
     ASSERT_TRUE(isShown<Dialog5>());
   }
   Dialog5& welcome() { return program.form<Dialog5>(); }
@@ -49,7 +54,7 @@ class FirstRun : public MainMenuTest {
   QStringList prompts() {
     QStringList texts;
     for (const auto& shown : harness.prompter.shown())
-      if (shown.kind == ScriptedPrompter::Kind::Input) texts << shown.text;
+      if (shown.kind == support::ScriptedPrompter::Kind::Input) texts << shown.text;
     return texts;
   }
 };
@@ -82,7 +87,7 @@ TEST_F(FirstRun, RegisterLaterStartsWithLogonAsksAgainNextTimeAndClosesTheSplash
   EXPECT_TRUE(isShown<Dialog2>());
   harness.advance(1599);
   EXPECT_TRUE(isShown<Dialog2>());
-  harness.advance(kSystemTickMs);
+  harness.advance(support::kSystemTickMs);
   EXPECT_FALSE(program.form<Dialog2>().isLoaded());
   EXPECT_FALSE(harness.registry.keyExists(rt::reg::LocalMachine, "Doralune"));
   EXPECT_TRUE(harness.prompter.messages().isEmpty());
@@ -101,14 +106,14 @@ TEST_F(FirstRun, AllDetailsGivenAreMarkedAndTheBarLeadsToTheConfirmation) {
   EXPECT_FALSE(welcome().Visible());
   ASSERT_TRUE(isShown<Dialog7>());
 
-  harness.advance(2000 + kSystemTickMs);
+  harness.advance(2000 + support::kSystemTickMs);
   EXPECT_EQ(shownMarks(), (QStringList{"V1", "V2", "V3", "V4"}));
   EXPECT_EQ(check().FilledCount, 8);
   EXPECT_TRUE(isShown<Dialog7>()) << "the bar decides";
 
-  harness.advance(805 - kSystemTickMs - 1);
+  harness.advance(805 - support::kSystemTickMs - 1);
   EXPECT_TRUE(isShown<Dialog7>());
-  harness.advance(kSystemTickMs);  // the bar's last step is due 2805 ms after it opened
+  harness.advance(support::kSystemTickMs);  // the bar's last step is due 2805 ms after it opened
   EXPECT_FALSE(check().isLoaded());
   ASSERT_TRUE(isShown<Dialog6>());
   EXPECT_EQ(confirmed(), (QStringList{"Dana", "Levi", "30", "dana@example.org"}));
@@ -127,7 +132,7 @@ TEST_F(FirstRun, EmptyDetailsAreAskedForInOrderAndFourAnswersMoveOnAtOnce) {
   registerWith("", "", "", "");
   for (const char* answer : {"Dana", "Levi", "30", "dana@example.org"})
     harness.prompter.answerInput(QString(answer));
-  harness.advance(2000 + kSystemTickMs);
+  harness.advance(2000 + support::kSystemTickMs);
 
   EXPECT_EQ(prompts(), (QStringList{"כתוב את שמך הפרטי", "כתוב את שם משפחתך", "כתוב את גילך",
                                     "כתוב את דואר האלקטרוני שלך"}));
@@ -144,7 +149,7 @@ TEST_F(FirstRun, ACancelledQuestionIsAskedOnceMoreAndThenLeftEmpty) {
   registerWith("Dana", "Levi", "", "dana@example.org");
   harness.prompter.answerInput(std::nullopt);
   harness.prompter.answerInput(std::nullopt);
-  harness.advance(2000 + kSystemTickMs);
+  harness.advance(2000 + support::kSystemTickMs);
 
   EXPECT_EQ(prompts(), QStringList(2, "כתוב את גילך"));
   EXPECT_EQ(shownMarks(), (QStringList{"X3", "V1", "V2", "V4"}));
@@ -164,7 +169,7 @@ TEST_F(FirstRun, TheBarFinishingUnderAQuestionKeepsTheAnswerAndAsksNoMore) {
     EXPECT_FALSE(check().isLoaded());
     EXPECT_TRUE(isShown<Dialog6>());
   });
-  harness.advance(2000 + kSystemTickMs);
+  harness.advance(2000 + support::kSystemTickMs);
 
   EXPECT_EQ(prompts(), QStringList{"כתוב את שמך הפרטי"});
   EXPECT_FALSE(check().isLoaded());
@@ -175,13 +180,47 @@ TEST_F(FirstRun, TheBarFinishingUnderAQuestionKeepsTheAnswerAndAsksNoMore) {
   EXPECT_FALSE(harness.exit.ended);
 }
 
+// The same with the real boxes: the box must not go with the check window under it.
+TEST_F(FirstRun, AnAnswerGivenAfterTheCheckWindowClosedUnderItsRealBoxReachesTheConfirmation) {
+  rt::QtPrompter boxes;
+  rt::Services withBoxes = rt::services();
+  withBoxes.prompter = &boxes;
+  rt::ScopedServices installed(withBoxes);
+  startToWelcome();
+  registerWith("Dana", "Levi", "30", "");
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), check().window()) << "as on a desktop, 2 s later";
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    QPointer<QInputDialog> box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_FALSE(box.isNull()) << "the e-mail question is not open";
+    EXPECT_EQ(rt::undirected(box->labelText()), "כתוב את דואר האלקטרוני שלך");
+    harness.advance(1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(check().isLoaded());
+    ASSERT_FALSE(box.isNull()) << "the question went with the check window";
+    box->setTextValue("dana@example.org");
+    box->accept();
+    answered = true;
+  });
+  harness.advance(2000 + support::kSystemTickMs);
+
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(program.module1.UserEmail, "dana@example.org");
+  ASSERT_TRUE(isShown<Dialog6>());
+  EXPECT_EQ(confirmed(), (QStringList{"Dana", "Levi", "30", "dana@example.org"}));
+  confirmation().Command1.click();
+  EXPECT_EQ(bytes("email"), text("dana@example.org"));
+  EXPECT_EQ(bytes("f"), "2\r\n");
+}
+
 // An unreadable detail file shows what the user gave, never a placeholder that
 // OK would store.
 TEST_F(FirstRun, AnUnreadableDetailFileShowsWhatTheUserGave) {
   startToWelcome();
   registerWith("Dana", "Levi", "30", "dana@example.org");
   blockFile("last");
-  harness.advance(2805 + kSystemTickMs);
+  harness.advance(2805 + support::kSystemTickMs);
   ASSERT_TRUE(isShown<Dialog6>());
   EXPECT_EQ(confirmation().Label3.Caption(), "Levi");
   unblockFile("last");
@@ -192,7 +231,7 @@ TEST_F(FirstRun, AnUnreadableDetailFileShowsWhatTheUserGave) {
 TEST_F(FirstRun, ClosingTheConfirmationOtherwiseThanByOkAsksAgainNextTime) {
   startToWelcome();
   registerWith("Dana", "Levi", "30", "dana@example.org");
-  harness.advance(2805 + kSystemTickMs);
+  harness.advance(2805 + support::kSystemTickMs);
   confirmation().window()->close();
   EXPECT_FALSE(confirmation().isLoaded());
   EXPECT_EQ(bytes("f"), "1\r\n");
