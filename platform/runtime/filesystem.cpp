@@ -424,8 +424,10 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   if (resolved.badName) raise(Err::BadFileNameOrNumber);
 
   QFileInfo info(resolved.native);
-  // What exists has its folder: the folder is looked at only for a new file.
-  if (!info.exists() && !QFileInfo(info.absolutePath()).isDir()) raise(Err::PathNotFound);
+  // What exists has its folder: the folder is looked at only for a new file (or a pipe or
+  // device, which is neither file nor folder). One look at the path answers both.
+  if (!info.isFile() && !info.isDir() && !QFileInfo(info.absolutePath()).isDir())
+    raise(Err::PathNotFound);
   if (info.isDir()) raise(Err::PathFileAccess);
   if (mode == OpenMode::Input && !info.exists()) raise(Err::FileNotFound);
 
