@@ -165,11 +165,9 @@ FolderListing* listingOf(FolderListings& listings, const QString& folder) {
   return &listing;
 }
 
-// The entry of `folder` that `name` names case-blind: the exact spelling when it
-// exists, else the first case-blind match in code-unit order, else `name` itself.
-QString matchEntry(FolderListings& listings, const QString& folder, const QString& name) {
-  // The exact spelling wins anyway: one look-up spares listing the folder.
-  if (QFileInfo::exists(folder + u'/' + name)) return name;
+// The entry of `folder` that `name` names case-blind when no entry is spelled as `name`: the
+// first case-blind match in code-unit order, else `name` itself.
+QString blindMatch(FolderListings& listings, const QString& folder, const QString& name) {
   FolderListing* listing = listingOf(listings, folder);
   if (!listing) return name;
   const auto known = listing->matches.constFind(name);
@@ -187,12 +185,22 @@ QString matchEntry(FolderListings& listings, const QString& folder, const QStrin
   return match;
 }
 
-// A Windows path taken apart against the current folder, and the native path that spells
-// every name as given.
+// The entry of `folder` that `name` names case-blind: the exact spelling when it
+// exists, else the first case-blind match in code-unit order, else `name` itself.
+QString matchEntry(FolderListings& listings, const QString& folder, const QString& name) {
+  // The exact spelling wins anyway: one look-up spares listing the folder.
+  if (QFileInfo::exists(folder + u'/' + name)) return name;
+  return blindMatch(listings, folder, name);
+}
+
+// A Windows path taken apart against the current folder, and the native paths that spell
+// every name as given: of the whole path and of the folder holding its last name.
 struct SpelledPath {
   WindowsPath windows;
   QString native;
   QByteArray encoded;  // `native` in the file system's encoding
+  QString folder;      // empty for a drive's root
+  QByteArray folderEncoded;
   bool badName = false;
 };
 
@@ -201,9 +209,11 @@ SpelledPath spell(const QString& root, WindowsPath windows) {
   spelled.native = root + u'/' + QString(windows.drive);
   for (const QString& part : windows.parts) {
     if (badWindowsName(part)) spelled.badName = true;
+    spelled.folder = spelled.native;
     spelled.native += u'/' + part;
   }
   spelled.encoded = QFile::encodeName(spelled.native);
+  spelled.folderEncoded = QFile::encodeName(spelled.folder);
   spelled.windows = std::move(windows);
   return spelled;
 }
@@ -386,6 +396,12 @@ FileSystem::Resolved FileSystem::resolve(const QString& path) const {
     return result;
   }
   FolderListings& folders = lookUps_->folders;
+  // Only the last name spelled otherwise, as a state file's: its folder alone is looked at.
+  if (!spelled.folder.isEmpty() && ::access(spelled.folderEncoded.constData(), F_OK) == 0) {
+    result.native =
+        spelled.folder + u'/' + blindMatch(folders, spelled.folder, spelled.windows.parts.last());
+    return result;
+  }
   QString native = root_ + u'/' + matchEntry(folders, root_, QString(spelled.windows.drive));
   for (const QString& part : spelled.windows.parts)
     native += u'/' + matchEntry(folders, native, part);
