@@ -1,10 +1,10 @@
 #include "downloader/main_window.h"
 
-#include "common/frm_about_d.h"
 #include "common/online_page.h"
 #include "common/open_document.h"
 #include "common/site.h"
 #include "common/state_files.h"
+#include "downloader/about_window.h"
 #include "downloader/frm_exist.h"
 #include "downloader/frm_save.h"
 #include "downloader/probas.h"
@@ -343,7 +343,7 @@ void main::exit_Click() {
 }
 
 void main::mnuAbout_Click() {
-  app_.form<common::DownloaderAbout>().Show();
+  app_.form<DownloaderAbout>().Show();
 }
 
 }  // namespace downloader

@@ -1,11 +1,11 @@
 #include "faq/form1.h"
 
 #include "common/artwork.h"
-#include "common/frm_about_d.h"
 #include "common/online_page.h"
 #include "common/open_document.h"
 #include "common/site.h"
 #include "common/state_files.h"
+#include "faq/about_window.h"
 #include "faq/question_body.h"
 #include "platform/forms/prompter.h"
 
@@ -102,7 +102,7 @@ void Form1::HomePage_Click() {
 }
 
 void Form1::About_Click() {
-  app_.form<common::FaqAbout>().Show();
+  app_.form<FaqAbout>().Show();
 }
 
 void Form1::Timer1_Timer() {

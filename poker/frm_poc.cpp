@@ -1,7 +1,7 @@
 #include "poker/frm_poc.h"
 
-#include "common/frm_about_d.h"
 #include "platform/runtime/val.h"
+#include "poker/about_window.h"
 #include "poker/settlement.h"
 
 namespace poker {
@@ -146,7 +146,7 @@ void frmPoc::Form_Shown() {
 }
 
 void frmPoc::Command1_Click() {
-  program().form<common::PokerAbout>().Show();
+  program().form<PokerAbout>().Show();
 }
 
 void frmPoc::cmdNew_Click() {

@@ -1,9 +1,9 @@
 #include "main/games/dialog21.h"
 
-#include "common/frm_about.h"
 #include "main/games/artwork.h"
 #include "main/games/fun_window.h"
 #include "main/games/xo1.h"
+#include "main/shell/about_window.h"
 
 namespace doralune {
 namespace {
@@ -54,7 +54,7 @@ void Dialog21::Command2_Click() {
 }
 
 void Dialog21::Command3_Click() {
-  app_.form<common::frmAbout>().Show();
+  app_.form<frmAbout>().Show();
 }
 
 }  // namespace doralune

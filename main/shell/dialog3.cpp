@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "common/artwork.h"
-#include "common/frm_about.h"
 #include "common/open_document.h"
 #include "common/site.h"
 #include "common/state_files.h"
 #include "main/schedule/form1.h"
+#include "main/shell/about_window.h"
 #include "main/shell/form2.h"
 #include "main/shell/general.h"
 #include "main/shell/switches.h"
@@ -257,7 +257,7 @@ void Dialog3::Supports1_Click() {
 }
 
 void Dialog3::About123_Click() {
-  app_.form<common::frmAbout>().Show();
+  app_.form<frmAbout>().Show();
 }
 
 void Dialog3::Exit123_Click() {

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 
-#include "common/frm_about.h"
 #include "common/online_page.h"
 #include "common/open_document.h"
 #include "common/site.h"
@@ -16,6 +15,7 @@
 #include "main/schedule/dialog18.h"
 #include "main/schedule/dialog23.h"
 #include "main/schedule/form1.h"
+#include "main/shell/about_window.h"
 #include "main/shell/bugs1.h"
 #include "main/shell/dialog1.h"
 #include "main/shell/dialog25.h"
@@ -478,11 +478,11 @@ void Form2::BugsIvhoon_Click() {
 }
 
 void Form2::Aboute_Click() {
-  app_.form<common::frmAbout>().Show();
+  app_.form<frmAbout>().Show();
 }
 
 void Form2::about1_Click() {
-  app_.form<common::frmAbout>().Show();
+  app_.form<frmAbout>().Show();
 }
 
 void Form2::Exit1_Click() {

@@ -6,8 +6,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "common/frm_about_d.h"
 #include "common/site.h"
+#include "faq/about_window.h"
 #include "faq_fixture.h"
 #include "tests/support/loopback_proxy.h"
 
@@ -176,9 +176,10 @@ TEST_F(QuestionWindow, HomePageOpensTheSupportSiteAndAboutShowsTheCompactBox) {
   EXPECT_EQ(harness.desktop.opened[0], QUrl("http://help.doralune.example"));
 
   form().About.choose();
-  auto& about = program.form<common::FaqAbout>();
+  auto& about = program.form<FaqAbout>();
   EXPECT_TRUE(about.Visible());
   EXPECT_EQ(about.lblTitle.Caption(), "Doralune Faq Sender");
+  EXPECT_EQ(about.Vers.Caption(), "Version 2.2.1 (Me)");
   EXPECT_TRUE(form().Visible()) << "the about box does not wait";
 }
 

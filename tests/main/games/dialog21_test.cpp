@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "common/frm_about.h"
 #include "games_fixture.h"
+#include "main/shell/about_window.h"
 #include "main/shell/form2.h"
 
 namespace doralune {
@@ -90,12 +90,12 @@ TEST_F(GamesMenu, CloseUnloadsTheMenuAboutLeavesItOpen) {
   harness.root.put("C:\\doralune\\last", "\"Levi\"\r\n");
   open<Dialog21>();
   menu().Command3.click();
-  EXPECT_TRUE(isShown<common::frmAbout>());
+  EXPECT_TRUE(isShown<frmAbout>());
   EXPECT_TRUE(isShown<Dialog21>());
 
   menu().Command2.click();
   EXPECT_FALSE(menu().isLoaded());
-  EXPECT_TRUE(isShown<common::frmAbout>());
+  EXPECT_TRUE(isShown<frmAbout>());
 }
 
 }  // namespace

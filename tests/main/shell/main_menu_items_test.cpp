@@ -3,7 +3,6 @@
 #include <functional>
 #include <ostream>
 
-#include "common/frm_about.h"
 #include "main/games/dialog22.h"
 #include "main/games/xo1.h"
 #include "main/schedule/dialog12.h"
@@ -11,6 +10,7 @@
 #include "main/schedule/dialog14.h"
 #include "main/schedule/dialog18.h"
 #include "main/schedule/dialog23.h"
+#include "main/shell/about_window.h"
 #include "main/shell/bugs1.h"
 #include "main/shell/dialog25.h"
 #include "main/shell/update1.h"
@@ -133,7 +133,7 @@ TEST_F(MainMenuTest, ItemsOpenTheirWindows) {
       {"report", [&] { return isShown<Dialog25>(); }},
       {"Prograss", [&] { return isShown<Update1>(); }},
       {"Bugs", [&] { return isShown<Bugs1>(); }},
-      {"Aboute", [&] { return isShown<common::frmAbout>(); }},
+      {"Aboute", [&] { return isShown<frmAbout>(); }},
   };
   for (const Opens& o : opens) {
     SCOPED_TRACE(o.item);
@@ -145,9 +145,9 @@ TEST_F(MainMenuTest, ItemsOpenTheirWindows) {
   program.form<Update1>().Unload();
   choose("updatemit");
   EXPECT_TRUE(isShown<Update1>());
-  program.form<common::frmAbout>().Unload();
+  program.form<frmAbout>().Unload();
   choose("about1");
-  EXPECT_TRUE(isShown<common::frmAbout>());
+  EXPECT_TRUE(isShown<frmAbout>());
 
   // The game asks for its two players' names as it opens.
   harness.prompter.answerInput(QString("O"));
@@ -211,7 +211,7 @@ TEST_F(MainMenuTest, ARightClickOnTheBareSurfaceOpensThePopup) {
   QWidget* surface = menu().window()->clientArea();
   QTest::mousePress(surface, Qt::RightButton, {}, QPoint(100, 380));
   EXPECT_EQ(harness.prompter.shown().back().text, "PopUp1");
-  EXPECT_TRUE(isShown<common::frmAbout>());
+  EXPECT_TRUE(isShown<frmAbout>());
 
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(100, 380));
   QTest::mousePress(menu().Text3.widget(), Qt::RightButton);

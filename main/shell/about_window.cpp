@@ -1,9 +1,9 @@
-#include "common/frm_about.h"
+#include "main/shell/about_window.h"
 
 #include "common/open_document.h"
 #include "common/site.h"
 
-namespace common {
+namespace doralune {
 namespace {
 
 // Blue, underlined, with a hand pointer of its own.
@@ -21,7 +21,7 @@ frmAbout::frmAbout(rt::Program& program)
       Label1(*this, "Label1", {.rect = {240, 1620, 3720, 255}},
              {.caption = "ניתן להוריד/ להזמין את דורלון חינם באתר:", .alignment = Qt::AlignRight}),
       Label4(*this, "Label4", {.rect = {240, 1935, 3720, 255}},
-             link("אתר הבית :" + site::supportSite())),
+             link("אתר הבית :" + common::site::supportSite())),
       Label5(*this, "Label5", {.rect = {240, 2250, 3720, 255}}, link("הורדות ועדכונים חינם")),
       Label6(*this, "Label6", {.rect = {240, 2565, 3720, 255}}, link("הזמנת תקליטור חינם")) {
   Label4.onClick = [this] { Label4_Click(); };
@@ -35,15 +35,15 @@ void frmAbout::Form_Load() {
 }
 
 void frmAbout::Label4_Click() {
-  OpenDocument(this, site::supportSite());
+  common::OpenDocument(this, common::site::supportSite());
 }
 
 void frmAbout::Label5_Click() {
-  OpenDocument(this, site::productSite() + "/download.html");
+  common::OpenDocument(this, common::site::productSite() + "/download.html");
 }
 
 void frmAbout::Label6_Click() {
-  OpenDocument(this, site::productSite() + "/inbye.html");
+  common::OpenDocument(this, common::site::productSite() + "/inbye.html");
 }
 
-}  // namespace common
+}  // namespace doralune

@@ -2,10 +2,10 @@
 
 #include "common/about_box.h"
 
-namespace common {
+namespace doralune {
 // The resident program's about box: its version from the program's comments, and links to
 // the product's pages.
-class frmAbout : public AboutBox {
+class frmAbout : public common::AboutBox {
  public:
   using ProgramType = rt::Program;
   explicit frmAbout(rt::Program& program);
@@ -23,4 +23,4 @@ class frmAbout : public AboutBox {
   void Form_Load() override;
 };
 
-}  // namespace common
+}  // namespace doralune
