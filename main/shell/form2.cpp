@@ -32,32 +32,6 @@
 namespace doralune {
 namespace {
 
-// The digit boxes of the time and date rows, and the spinner under each.
-constexpr int kDigitWidth = 300;
-constexpr int kDigitHeight = 315;
-constexpr int kTimeRowTop = 660;
-constexpr int kDateRowTop = 1740;
-constexpr int kSpinnerGap = 30;
-constexpr int kSpinnerInset = 45;  // on each side of its digit box
-constexpr int kSpinnerHeight = 375;
-constexpr int kSeparatorWidth = 150;
-
-const rt::TextBoxDesign kDigit{
-    .look = {.font = rt::FontSpec{.bold = true}}, .maxLength = 1, .alignment = Qt::AlignHCenter};
-
-rt::VisualControl::Common digitAt(int left, int top) {
-  return {.rect = {left, top, kDigitWidth, kDigitHeight}};
-}
-
-rt::VisualControl::Common spinnerUnder(int left, int rowTop) {
-  return {.rect = {left + kSpinnerInset, rowTop + kDigitHeight + kSpinnerGap,
-                   kDigitWidth - 2 * kSpinnerInset, kSpinnerHeight}};
-}
-
-rt::VisualControl::Common separatorAt(int left, int top) {
-  return {.rect = {left, top, kSeparatorWidth, kDigitHeight}};
-}
-
 const QString kTipsSwitch = common::dataFile("tip.sys");
 const QString kLayoutSwitch = common::dataFile("rtl.inf");
 
@@ -144,44 +118,7 @@ Form2::Form2(Doralune& app)
       line13(*this, "line13", {.caption = "-", .parent = &PopUp1}),
       Exit1(*this, "Exit1", {.caption = "יציאה", .parent = &PopUp1}),
 
-      Li(*this, "Li", {.rect = {7680, 360, 1680, 1740}},
-         {.items = {"שעון מעורר", "מנהל ההודעות", "שעון", "ניטרול תוכנה", "כיבוי אוטומטי",
-                    "הפעלת יישום"}}),
-      Label5(*this, "Label5", {.rect = {4920, 360, 1800, 255}}, {.caption = "שעון:"}),
-      Text1(*this, "Text1", digitAt(4920, kTimeRowTop), kDigit),
-      Text11(*this, "Text11", digitAt(5280, kTimeRowTop), kDigit),
-      Label1(*this, "Label1", separatorAt(5640, kTimeRowTop), {.caption = ":"}),
-      Text111(*this, "Text111", digitAt(5850, kTimeRowTop), kDigit),
-      Text1111(*this, "Text1111", digitAt(6210, kTimeRowTop), kDigit),
-      Label6(*this, "Label6", {.rect = {4920, 1440, 1800, 255}}, {.caption = "תאריך:"}),
-      Text2(*this, "Text2", digitAt(4920, kDateRowTop), kDigit),
-      Text22(*this, "Text22", digitAt(5280, kDateRowTop), kDigit),
-      Label2(*this, "Label2", separatorAt(5640, kDateRowTop), {.caption = "-"}),
-      Text222(*this, "Text222", digitAt(5850, kDateRowTop), kDigit),
-      Text2222(*this, "Text2222", digitAt(6210, kDateRowTop), kDigit),
-      Label3(*this, "Label3", separatorAt(6570, kDateRowTop), {.caption = "-"}),
-      Text22222(*this, "Text22222", digitAt(6780, kDateRowTop), kDigit),
-      Text222222(*this, "Text222222", digitAt(7140, kDateRowTop), kDigit),
-      VScroll1(*this, "VScroll1", spinnerUnder(4920, kTimeRowTop)),
-      VScroll2(*this, "VScroll2", spinnerUnder(5280, kTimeRowTop)),
-      VScroll3(*this, "VScroll3", spinnerUnder(5850, kTimeRowTop)),
-      VScroll4(*this, "VScroll4", spinnerUnder(6210, kTimeRowTop)),
-      V1(*this, "V1", spinnerUnder(4920, kDateRowTop), {.max = 1}),
-      V2(*this, "V2", spinnerUnder(5280, kDateRowTop), {.max = 9}),
-      V3(*this, "V3", spinnerUnder(5850, kDateRowTop), {.max = 3}),
-      V4(*this, "V4", spinnerUnder(6210, kDateRowTop), {.max = 9}),
-      V5(*this, "V5", spinnerUnder(6780, kDateRowTop), {.max = 9}),
-      V6(*this, "V6", spinnerUnder(7140, kDateRowTop), {.max = 9}),
-      Ch1(*this, "Ch1", {.rect = {4920, 2640, 1200, 255}}, {.caption = "זמין"}),
-      Label4(*this, "Label4", {.rect = {4920, 3060, 900, 255}}, {.caption = "פעולות:"}),
-      C1(*this, "C1", {.rect = {5880, 3000, 2040, 315}},
-         {.items = {"כיבוי", "הפעלה מחדש", "ניתוק רשת"}, .text = "...פעולות"}),
-      Text3(*this, "Text3", {.rect = {4920, 3480, 3000, 285}}),
-      Command1(*this, "Command1", {.rect = {8040, 3480, 420, 285}}, {.caption = "..."}),
-      CommonDialog1(*this, "CommonDialog1",
-                    {.dialogTitle = "שעון מעורר...",
-                     .initDir = "c:\\windows\\media",
-                     .filter = "Wav, Mp3..."}),
+      scheduler(*this, app, Sb1),
       Wb1(*this, "Wb1", {.rect = {240, 240, 4440, 3600}}),
       Sb1(*this, "Sb1", {.rect = {0, 6225, 9600, 375}}, {.panels = 5}),
       Timer4(*this, "Timer4", {.interval = 500}),
@@ -190,7 +127,6 @@ Form2::Form2(Doralune& app)
       Timer5(*this, "Timer5", {.interval = 1000}),
       app_(app) {
   wireMenus();
-  wirePanel();
   Timer4.onTimer = [this] { Timer4_Timer(); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
   Timer2.onTimer = [this] { Timer2_Timer(); };
@@ -252,7 +188,7 @@ void Form2::Form_Load() {
   on([&] { setRightToLeft(rightToLeft); });
   on([&] { RTL.setChecked(rightToLeft); });
   on([&] { rightleft.setChecked(rightToLeft); });
-  on([&] { Text2.setText(rt::DateText().left(1)); });
+  on([&] { scheduler.Text2.setText(rt::DateText().left(1)); });
   on([&] { setCaption("Doralune- Version " + app_.info().comments); });
   on([&] { Sb1.Panels(1).setText(rt::TimeText()); });
 }

@@ -214,7 +214,7 @@ TEST_F(MainMenuTest, ARightClickOnTheBareSurfaceOpensThePopup) {
   EXPECT_TRUE(isShown<frmAbout>());
 
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(100, 380));
-  QTest::mousePress(menu().Text3.widget(), Qt::RightButton);
+  QTest::mousePress(menu().scheduler.Text3.widget(), Qt::RightButton);
   EXPECT_EQ(harness.prompter.unusedAnswers(), 0);
   EXPECT_EQ(harness.prompter.shown().size(), 2u) << "the tray's popup and this one only";
 }

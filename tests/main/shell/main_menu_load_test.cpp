@@ -81,7 +81,7 @@ TEST_F(MainMenuTest, CaptionAndStatusBarShowVersionUsageDateAndClock) {
   EXPECT_EQ(menu().Caption(), "Doralune- Version 5.0 Me");
   EXPECT_EQ(rt::undirected(menu().window()->windowTitle()), "Doralune- Version 5.0 Me");
   EXPECT_EQ(menu().Sb1.Panels(1).Text(), rt::TimeText());
-  EXPECT_EQ(menu().Text2.Text(), rt::DateText().left(1));
+  EXPECT_EQ(menu().scheduler.Text2.Text(), rt::DateText().left(1));
 
   harness.advance(500 + support::kSystemTickMs);
   EXPECT_EQ(menu().Sb1.Panels(1).Text(), "7:21:1:0");

@@ -1,4 +1,5 @@
-// The scheduler panel of the main menu window.
+#include "main/schedule/scheduler_panel.h"
+
 #include <array>
 
 #include "common/state_files.h"
@@ -6,12 +7,37 @@
 #include "main/schedule/exit_action.h"
 #include "main/schedule/form1.h"
 #include "main/schedule/panel_entry.h"
-#include "main/shell/form2.h"
 #include "platform/forms/prompter.h"
 #include "platform/runtime/services.h"
 
 namespace doralune {
 namespace {
+
+// The digit boxes of the time and date rows, and the spinner under each.
+constexpr int kDigitWidth = 300;
+constexpr int kDigitHeight = 315;
+constexpr int kTimeRowTop = 660;
+constexpr int kDateRowTop = 1740;
+constexpr int kSpinnerGap = 30;
+constexpr int kSpinnerInset = 45;  // on each side of its digit box
+constexpr int kSpinnerHeight = 375;
+constexpr int kSeparatorWidth = 150;
+
+const rt::TextBoxDesign kDigit{
+    .look = {.font = rt::FontSpec{.bold = true}}, .maxLength = 1, .alignment = Qt::AlignHCenter};
+
+rt::VisualControl::Common digitAt(int left, int top) {
+  return {.rect = {left, top, kDigitWidth, kDigitHeight}};
+}
+
+rt::VisualControl::Common spinnerUnder(int left, int rowTop) {
+  return {.rect = {left + kSpinnerInset, rowTop + kDigitHeight + kSpinnerGap,
+                   kDigitWidth - 2 * kSpinnerInset, kSpinnerHeight}};
+}
+
+rt::VisualControl::Common separatorAt(int left, int top) {
+  return {.rect = {left, top, kSeparatorWidth, kDigitHeight}};
+}
 
 enum Item { kAlarm = 0, kMessage = 1, kClock = 2, kTimeReport = 3, kShutdown = 4, kRun = 5 };
 
@@ -57,7 +83,47 @@ constexpr int kAlarmOnDate = 1;
 
 }  // namespace
 
-void Form2::wirePanel() {
+SchedulerPanel::SchedulerPanel(rt::Form& window, Doralune& app, rt::StatusBar& statusBar)
+    : Li(window, "Li", {.rect = {7680, 360, 1680, 1740}},
+         {.items = {"שעון מעורר", "מנהל ההודעות", "שעון", "ניטרול תוכנה", "כיבוי אוטומטי",
+                    "הפעלת יישום"}}),
+      Label5(window, "Label5", {.rect = {4920, 360, 1800, 255}}, {.caption = "שעון:"}),
+      Text1(window, "Text1", digitAt(4920, kTimeRowTop), kDigit),
+      Text11(window, "Text11", digitAt(5280, kTimeRowTop), kDigit),
+      Label1(window, "Label1", separatorAt(5640, kTimeRowTop), {.caption = ":"}),
+      Text111(window, "Text111", digitAt(5850, kTimeRowTop), kDigit),
+      Text1111(window, "Text1111", digitAt(6210, kTimeRowTop), kDigit),
+      Label6(window, "Label6", {.rect = {4920, 1440, 1800, 255}}, {.caption = "תאריך:"}),
+      Text2(window, "Text2", digitAt(4920, kDateRowTop), kDigit),
+      Text22(window, "Text22", digitAt(5280, kDateRowTop), kDigit),
+      Label2(window, "Label2", separatorAt(5640, kDateRowTop), {.caption = "-"}),
+      Text222(window, "Text222", digitAt(5850, kDateRowTop), kDigit),
+      Text2222(window, "Text2222", digitAt(6210, kDateRowTop), kDigit),
+      Label3(window, "Label3", separatorAt(6570, kDateRowTop), {.caption = "-"}),
+      Text22222(window, "Text22222", digitAt(6780, kDateRowTop), kDigit),
+      Text222222(window, "Text222222", digitAt(7140, kDateRowTop), kDigit),
+      VScroll1(window, "VScroll1", spinnerUnder(4920, kTimeRowTop)),
+      VScroll2(window, "VScroll2", spinnerUnder(5280, kTimeRowTop)),
+      VScroll3(window, "VScroll3", spinnerUnder(5850, kTimeRowTop)),
+      VScroll4(window, "VScroll4", spinnerUnder(6210, kTimeRowTop)),
+      V1(window, "V1", spinnerUnder(4920, kDateRowTop), {.max = 1}),
+      V2(window, "V2", spinnerUnder(5280, kDateRowTop), {.max = 9}),
+      V3(window, "V3", spinnerUnder(5850, kDateRowTop), {.max = 3}),
+      V4(window, "V4", spinnerUnder(6210, kDateRowTop), {.max = 9}),
+      V5(window, "V5", spinnerUnder(6780, kDateRowTop), {.max = 9}),
+      V6(window, "V6", spinnerUnder(7140, kDateRowTop), {.max = 9}),
+      Ch1(window, "Ch1", {.rect = {4920, 2640, 1200, 255}}, {.caption = "זמין"}),
+      Label4(window, "Label4", {.rect = {4920, 3060, 900, 255}}, {.caption = "פעולות:"}),
+      C1(window, "C1", {.rect = {5880, 3000, 2040, 315}},
+         {.items = {"כיבוי", "הפעלה מחדש", "ניתוק רשת"}, .text = "...פעולות"}),
+      Text3(window, "Text3", {.rect = {4920, 3480, 3000, 285}}),
+      Command1(window, "Command1", {.rect = {8040, 3480, 420, 285}}, {.caption = "..."}),
+      CommonDialog1(window, "CommonDialog1",
+                    {.dialogTitle = "שעון מעורר...",
+                     .initDir = "c:\\windows\\media",
+                     .filter = "Wav, Mp3..."}),
+      app_(app),
+      Sb1(statusBar) {
   Li.onClick = [this] { Li_Click(); };
   Ch1.onClick = [this] { Ch1_Click(); };
   C1.onClick = [this] { C1_Click(); };
@@ -77,15 +143,15 @@ void Form2::wirePanel() {
   V6.onChange = [this] { dateBar(V6, Text222222); };
 }
 
-std::vector<rt::TextBox*> Form2::timeBoxes() {
+std::vector<rt::TextBox*> SchedulerPanel::timeBoxes() {
   return {&Text1, &Text11, &Text111, &Text1111};
 }
 
-std::vector<rt::TextBox*> Form2::dateBoxes() {
+std::vector<rt::TextBox*> SchedulerPanel::dateBoxes() {
   return {&Text2, &Text22, &Text222, &Text2222, &Text22222, &Text222222};
 }
 
-void Form2::Li_Click() {
+void SchedulerPanel::Li_Click() {
   int item = Li.ListIndex();
   if (item < kAlarm || item > kRun) return;
   rt::ResumeNext on;
@@ -95,7 +161,7 @@ void Form2::Li_Click() {
   loadFeature(item, on);
 }
 
-void Form2::enablePanel(int item) {
+void SchedulerPanel::enablePanel(int item) {
   const auto& enabled = kEnabled[item];
   C1.setEnabled(enabled[0]);
   Text1.setEnabled(enabled[1]);
@@ -105,7 +171,7 @@ void Form2::enablePanel(int item) {
 }
 
 // Only the switches write back what they show; the boxes' saves stay quiet here.
-void Form2::loadFeature(int item, rt::ResumeNext& on) {
+void SchedulerPanel::loadFeature(int item, rt::ResumeNext& on) {
   Module1& m = app_.module1;
   auto read = [](const char* name) { return common::ReadStateValue(common::dataFile(name)); };
   filling_ = true;
@@ -167,20 +233,20 @@ void Form2::loadFeature(int item, rt::ResumeNext& on) {
   filling_ = false;
 }
 
-void Form2::fillTime(const rt::Variant& time) {
+void SchedulerPanel::fillTime(const rt::Variant& time) {
   fill(timeBoxes(), timeDigits(time.toText()));
 }
 
-void Form2::fillDate(const rt::Variant& date) {
+void SchedulerPanel::fillDate(const rt::Variant& date) {
   fill(dateBoxes(), dateDigits(date.toText()));
 }
 
-void Form2::emptyBoxes() {
+void SchedulerPanel::emptyBoxes() {
   fill(timeBoxes(), {});
   fill(dateBoxes(), {});
 }
 
-void Form2::Ch1_Click() {
+void SchedulerPanel::Ch1_Click() {
   bool checked = Ch1.Value() == 1;
   Form1& timers = app_.form<Form1>();
   switch (Li.ListIndex()) {
@@ -204,11 +270,11 @@ void Form2::Ch1_Click() {
   }
 }
 
-void Form2::C1_Click() {
+void SchedulerPanel::C1_Click() {
   common::WriteStateValue(common::dataFile("exit.sys"), C1.ListIndex());
 }
 
-void Form2::Command1_Click() {
+void SchedulerPanel::Command1_Click() {
   switch (Li.ListIndex()) {
     case kAlarm:
       pickAlarmSound();
@@ -222,7 +288,7 @@ void Form2::Command1_Click() {
 }
 
 // A cancelled picker or note keeps what was stored before.
-void Form2::pickAlarmSound() {
+void SchedulerPanel::pickAlarmSound() {
   Module1& m = app_.module1;
   CommonDialog1.setFilter(kSoundsFirst);
   if (CommonDialog1.ShowOpen()) {
@@ -237,7 +303,7 @@ void Form2::pickAlarmSound() {
   common::WriteStateValue(common::dataFile("tisw"), m.AlarmNote);
 }
 
-void Form2::pickProgram() {
+void SchedulerPanel::pickProgram() {
   Module1& m = app_.module1;
   CommonDialog1.setFilter(kProgramsFirst);
   if (!CommonDialog1.ShowOpen()) return;
@@ -247,21 +313,21 @@ void Form2::pickProgram() {
   m.RunPath = program;
 }
 
-void Form2::Text1111_Change() {
+void SchedulerPanel::Text1111_Change() {
   if (!filling_) saveTime();
 }
 
-void Form2::Text222222_Change() {
+void SchedulerPanel::Text222222_Change() {
   if (!filling_) saveDate();
 }
 
-void Form2::Text3_Change() {
+void SchedulerPanel::Text3_Change() {
   if (filling_ || Li.ListIndex() != kRun) return;
   common::WriteCommandLine(common::dataFile("Pr"), Text3.Text());
   app_.module1.RunPath = Text3.Text();
 }
 
-void Form2::saveTime(bool switchTimer) {
+void SchedulerPanel::saveTime(bool switchTimer) {
   Module1& m = app_.module1;
   Form1& timers = app_.form<Form1>();
   QString time = panelTime(textsOf(timeBoxes()));
@@ -294,7 +360,7 @@ void Form2::saveTime(bool switchTimer) {
   }
 }
 
-void Form2::saveDate() {
+void SchedulerPanel::saveDate() {
   Module1& m = app_.module1;
   Form1& timers = app_.form<Form1>();
   QString date = panelDate(textsOf(dateBoxes()));
@@ -327,19 +393,19 @@ void Form2::saveDate() {
   }
 }
 
-void Form2::writeMessageDate() {
+void SchedulerPanel::writeMessageDate() {
   QString date = panelDate(textsOf(dateBoxes()));
   common::WriteStateValue(common::dataFile("mesdate.dll"), date);
   app_.module1.MessageDate = date;
   app_.form<Form1>().TimerMes.setEnabled(true);
 }
 
-void Form2::timeBar(rt::VScrollBar& bar, rt::TextBox& box) {
+void SchedulerPanel::timeBar(rt::VScrollBar& bar, rt::TextBox& box) {
   box.setText(QString::number(bar.Value()));
   saveTime();
 }
 
-void Form2::dateBar(rt::VScrollBar& bar, rt::TextBox& box) {
+void SchedulerPanel::dateBar(rt::VScrollBar& bar, rt::TextBox& box) {
   box.setText(QString::number(bar.Value()));
   if (&bar == &V2) {
     // A month tens digit of 1 allows only 10 to 12; no number in the box allows any digit.

@@ -32,7 +32,7 @@ TEST(PanelSelection, EachFeatureEnablesItsControlsAndNamesItself) {
     Panel run;
     run.open();
     run.select(s.item);
-    Form2& f = run.form2();
+    SchedulerPanel& f = run.form2().scheduler;
     EXPECT_EQ((std::vector<bool>{f.C1.Enabled(), f.Text1.Enabled(), f.Text2.Enabled(),
                                  f.Ch1.Enabled(), f.Text3.Enabled()}),
               s.enabled);
@@ -44,11 +44,11 @@ TEST(PanelSelection, EachFeatureEnablesItsControlsAndNamesItself) {
 
 TEST_F(PanelTest, TheListGainingTheFocusPicksNothing) {
   open();
-  QWidget* list = form2().Li.widget();
+  QWidget* list = form2().scheduler.Li.widget();
   QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(list, &focusIn);
   QApplication::processEvents();
-  EXPECT_EQ(form2().Li.ListIndex(), -1);
+  EXPECT_EQ(form2().scheduler.Li.ListIndex(), -1);
   EXPECT_EQ(feature(), "");
 }
 
@@ -103,7 +103,7 @@ TEST_F(PanelTest, SelectingTheRunShowsItsPathAndStoresNothing) {
   program.module1.RunPath = "/usr/bin/true";
   watchWrites();
   select(kRunItem);
-  EXPECT_EQ(form2().Text3.Text(), "/usr/bin/true");
+  EXPECT_EQ(form2().scheduler.Text3.Text(), "/usr/bin/true");
   EXPECT_EQ(boxes(), QStringList({"1", "0", "2", "0", "0", "3", "0", "4", "2", "7"}));
   EXPECT_EQ(writes(), QStringList());
 }
@@ -112,10 +112,10 @@ TEST_F(PanelTest, TheAlarmTimeIsSavedWithZeroSecondsWhenItsLastDigitChanges) {
   put("timew", textFile("07:30:45"));
   open();
   select(kAlarmItem);
-  act([&] { form2().Text1.setText("1"); });
+  act([&] { form2().scheduler.Text1.setText("1"); });
   EXPECT_EQ(bytes("timew"), textFile("07:30:45")) << "an inner box saves nothing";
-  act([&] { form2().Text1.setText("0"); });
-  act([&] { form2().Text1111.setText("1"); });
+  act([&] { form2().scheduler.Text1.setText("0"); });
+  act([&] { form2().scheduler.Text1111.setText("1"); });
   EXPECT_EQ(bytes("timew"), textFile("07:31:00"));
   EXPECT_EQ(program.module1.AlarmTime, rt::Variant("07:31:00"));
   EXPECT_EQ(hint(), "השעון יעורר ב: 07:31");
@@ -129,7 +129,7 @@ TEST_F(PanelTest, ADailyAlarmStaysDailyWhenItsTimeIsSaved) {
   open();
   ASSERT_TRUE(form1().Timer5.Enabled());
   select(kAlarmItem);
-  act([&] { form2().Text1111.setText("5"); });
+  act([&] { form2().scheduler.Text1111.setText("5"); });
   EXPECT_EQ(bytes("y"), numberFile(3));
   EXPECT_TRUE(form1().Timer5.Enabled());
 }
@@ -140,7 +140,7 @@ TEST_F(PanelTest, TheAlarmDateIsADatedAlarmWithTheCentury20) {
   open();
   ASSERT_TRUE(form1().Timer5.Enabled());
   select(kAlarmItem);
-  act([&] { form2().Text222222.setText("4"); });
+  act([&] { form2().scheduler.Text222222.setText("4"); });
   EXPECT_EQ(bytes("datew"), textFile("05-29-2024"));
   EXPECT_EQ(program.module1.AlarmDate, rt::Variant("05-29-2024"));
   EXPECT_EQ(hint(), "השעון יעורר ב: 05-29-20");
@@ -152,7 +152,7 @@ TEST_F(PanelTest, TheAlarmDateIsADatedAlarmWithTheCentury20) {
 TEST_F(PanelTest, AStoredSingleDigitTimeSavesWhatTheBoxesHold) {
   open();
   select(kAlarmItem);
-  act([&] { form2().Text1111.setText("5"); });
+  act([&] { form2().scheduler.Text1111.setText("5"); });
   EXPECT_EQ(bytes("timew"), textFile("1:5:00"));
 }
 
@@ -184,7 +184,7 @@ TEST(PanelDateBar, EachFeatureSavesWhatItsDateBarsSave) {
     run.select(save.item);
     QString before = run.hint();
     run.watchWrites();
-    run.act([&] { run.form2().V3.step(1); });
+    run.act([&] { run.form2().scheduler.V3.step(1); });
     EXPECT_EQ(run.writes(), save.written);
     EXPECT_EQ(run.hint(), save.hint ? QString::fromUtf8(save.hint) : before);
   }
@@ -196,7 +196,7 @@ TEST_F(PanelTest, AMessageDateBarStoresTheTimeTooAndSwitchesTheReminderOn) {
   open();
   ASSERT_FALSE(form1().TimerMes.Enabled());
   select(kMessageItem);
-  act([&] { form2().V5.step(1); });
+  act([&] { form2().scheduler.V5.step(1); });
   EXPECT_EQ(bytes("mestime"), textFile("07:31:00"));
   EXPECT_EQ(bytes("mesdate.dll"), textFile("07-30-2016"));
   EXPECT_EQ(program.module1.MessageDate, rt::Variant("07-30-2016"));
@@ -209,10 +209,10 @@ TEST_F(PanelTest, WithoutAFeatureWithASaveTheBoxesAndBarsStoreNothing) {
     open();
     if (item >= 0) select(item);
     watchWrites();
-    act([&] { form2().Text1111.setText("7"); });
-    act([&] { form2().Text222222.setText("7"); });
-    act([&] { form2().VScroll2.step(1); });
-    act([&] { form2().V4.step(1); });
+    act([&] { form2().scheduler.Text1111.setText("7"); });
+    act([&] { form2().scheduler.Text222222.setText("7"); });
+    act([&] { form2().scheduler.VScroll2.step(1); });
+    act([&] { form2().scheduler.V4.step(1); });
     EXPECT_EQ(writes(), QStringList());
     act([&] { form2().Unload(); });
   }
@@ -223,38 +223,38 @@ TEST_F(PanelTest, TheLastTimeBarSavesTwiceAndItsOwnSaveComesLast) {
   open();
   select(kMessageItem);
   watchWrites();
-  act([&] { form2().VScroll4.step(1); });
-  EXPECT_EQ(form2().Text1111.Text(), "1");
+  act([&] { form2().scheduler.VScroll4.step(1); });
+  EXPECT_EQ(form2().scheduler.Text1111.Text(), "1");
   EXPECT_EQ(writes(), QStringList({"mestime", "mestime"}));
   EXPECT_EQ(bytes("mestime"), textFile("07:31:00"));
   // Setting a box to what it holds starts nothing: only the bar's own save.
   watchWrites();
-  act([&] { form2().VScroll4.setValue(0); });
-  act([&] { form2().Text1111.setText("1"); });
+  act([&] { form2().scheduler.VScroll4.setValue(0); });
+  act([&] { form2().scheduler.Text1111.setText("1"); });
   watchWrites();
-  act([&] { form2().VScroll4.setValue(1); });
+  act([&] { form2().scheduler.VScroll4.setValue(1); });
   EXPECT_EQ(writes(), QStringList({"mestime"}));
 }
 
 TEST_F(PanelTest, ATimeBarPastNineShowsItsFirstDigit) {
   open();
   select(kAlarmItem);
-  act([&] { form2().VScroll1.setValue(12); });
-  EXPECT_EQ(form2().Text1.Text(), "1");
+  act([&] { form2().scheduler.VScroll1.setValue(12); });
+  EXPECT_EQ(form2().scheduler.Text1.Text(), "1");
   EXPECT_EQ(bytes("timew"), textFile("1::00"));
 }
 
 TEST_F(PanelTest, AMonthOfTenToTwelveHoldsTheUnitsBarAtTwo) {
   open();
   select(kRunItem);
-  act([&] { form2().Text2.setText("0"); });
-  act([&] { form2().V2.setValue(5); });
-  act([&] { form2().Text2.setText("1"); });
+  act([&] { form2().scheduler.Text2.setText("0"); });
+  act([&] { form2().scheduler.V2.setValue(5); });
+  act([&] { form2().scheduler.Text2.setText("1"); });
   watchWrites();
-  act([&] { form2().V2.step(1); });
-  EXPECT_EQ(form2().V2.Max(), 2);
-  EXPECT_EQ(form2().V2.Value(), 2);
-  EXPECT_EQ(form2().Text22.Text(), "2");
+  act([&] { form2().scheduler.V2.step(1); });
+  EXPECT_EQ(form2().scheduler.V2.Max(), 2);
+  EXPECT_EQ(form2().scheduler.V2.Value(), 2);
+  EXPECT_EQ(form2().scheduler.Text22.Text(), "2");
   // The drop to 2 is a change of its own, saved before the click's save.
   EXPECT_EQ(writes(), QStringList({"programd", "programd"}));
   EXPECT_EQ(bytes("ProgramD"), textFile("12--20"));
@@ -264,11 +264,11 @@ TEST_F(PanelTest, TheTensBarMakesAMonthOfThirteenToEighteenTwelve) {
   open();
   for (auto [units, after] : {std::pair{"5", "2"}, std::pair{"9", "9"}}) {
     SCOPED_TRACE(units);
-    act([&, units = units] { form2().Text22.setText(units); });
-    act([&] { form2().V1.setValue(0); });
-    act([&] { form2().V1.step(1); });
-    EXPECT_EQ(form2().Text2.Text(), "1");
-    EXPECT_EQ(form2().Text22.Text(), after);
+    act([&, units = units] { form2().scheduler.Text22.setText(units); });
+    act([&] { form2().scheduler.V1.setValue(0); });
+    act([&] { form2().scheduler.V1.step(1); });
+    EXPECT_EQ(form2().scheduler.Text2.Text(), "1");
+    EXPECT_EQ(form2().scheduler.Text22.Text(), after);
   }
 }
 
@@ -276,23 +276,23 @@ TEST_F(PanelTest, NoNumberInTheMonthTensBoxLeavesAnyUnitsDigit) {
   open();
   for (const char* tens : {"", "x", "0"}) {
     SCOPED_TRACE(tens);
-    act([&] { form2().Text2.setText(tens); });
-    act([&] { form2().V2.setValue(8); });
-    act([&] { form2().V2.step(1); });
-    EXPECT_EQ(form2().V2.Max(), 9);
-    EXPECT_EQ(form2().V2.Value(), 9);
-    act([&] { form2().V2.step(1); });
-    EXPECT_EQ(form2().V2.Value(), 9) << "the arrow at the limit";
+    act([&] { form2().scheduler.Text2.setText(tens); });
+    act([&] { form2().scheduler.V2.setValue(8); });
+    act([&] { form2().scheduler.V2.step(1); });
+    EXPECT_EQ(form2().scheduler.V2.Max(), 9);
+    EXPECT_EQ(form2().scheduler.V2.Value(), 9);
+    act([&] { form2().scheduler.V2.step(1); });
+    EXPECT_EQ(form2().scheduler.V2.Value(), 9) << "the arrow at the limit";
   }
 }
 
 TEST_F(PanelTest, TheClockSwitchWritesItsFileAndOpensOrClosesTheClock) {
   open();
   select(kClockItem);
-  act([&] { form2().Ch1.click(); });
+  act([&] { form2().scheduler.Ch1.click(); });
   EXPECT_EQ(bytes("clock"), numberFile(1));
   EXPECT_TRUE(isShown<Dialog10>());
-  act([&] { form2().Ch1.click(); });
+  act([&] { form2().scheduler.Ch1.click(); });
   EXPECT_EQ(bytes("clock"), numberFile(2));
   EXPECT_FALSE(program.form<Dialog10>().isLoaded());
 }
@@ -303,12 +303,12 @@ TEST_F(PanelTest, SelectingTheClockFollowsItsStoredSwitch) {
   select(kAlarmItem);
   put("clock", numberFile(1));
   select(kClockItem);
-  EXPECT_EQ(form2().Ch1.Value(), 1);
+  EXPECT_EQ(form2().scheduler.Ch1.Value(), 1);
   EXPECT_TRUE(isShown<Dialog10>());
   EXPECT_EQ(boxes().mid(0, 4), QStringList({"0", "7", "3", "0"})) << "the alarm's time stays";
   put("clock", numberFile(2));
   select(kClockItem);
-  EXPECT_EQ(form2().Ch1.Value(), 0);
+  EXPECT_EQ(form2().scheduler.Ch1.Value(), 0);
   EXPECT_EQ(bytes("clock"), numberFile(2));
   EXPECT_EQ(boxes(), QStringList(10, QString()));
 }
@@ -339,11 +339,11 @@ TEST(PanelSwitchFill, TheCheckFollowsTheStoredSwitchAndAChangeIsWrittenBack) {
     SCOPED_TRACE(c.name);
     Panel run;
     run.open();
-    run.act([&] { run.form2().Ch1.setValue(c.checkedBefore); });
+    run.act([&] { run.form2().scheduler.Ch1.setValue(c.checkedBefore); });
     run.put(c.file, c.stored);
     run.act([&] { run.form1().Timer2.setEnabled(true); });
     run.select(c.item);
-    EXPECT_EQ(run.form2().Ch1.Value(), c.checkedAfter);
+    EXPECT_EQ(run.form2().scheduler.Ch1.Value(), c.checkedAfter);
     EXPECT_EQ(run.bytes(c.file), c.writtenBack);
     if (c.item == kReportItem) {
       EXPECT_EQ(run.form1().Timer2.Enabled(), c.checkedAfter == 1);
@@ -362,12 +362,12 @@ TEST_F(PanelTest, TheShutdownTimeShownIsTheOneInMemory) {
 TEST_F(PanelTest, TheTimeReportSwitchRunsTheReportTimers) {
   open();
   select(kReportItem);
-  act([&] { form2().Ch1.setValue(0); });
-  act([&] { form2().Ch1.click(); });
+  act([&] { form2().scheduler.Ch1.setValue(0); });
+  act([&] { form2().scheduler.Ch1.click(); });
   EXPECT_TRUE(form1().Timer1.Enabled());
   EXPECT_TRUE(form1().Timer2.Enabled());
   EXPECT_EQ(bytes("OnOff"), numberFile(1));
-  act([&] { form2().Ch1.click(); });
+  act([&] { form2().scheduler.Ch1.click(); });
   EXPECT_FALSE(form1().Timer2.Enabled());
   EXPECT_TRUE(form1().Timer1.Enabled()) << "the usage counter goes on";
   EXPECT_EQ(bytes("OnOff"), numberFile(2));
@@ -376,27 +376,27 @@ TEST_F(PanelTest, TheTimeReportSwitchRunsTheReportTimers) {
 TEST_F(PanelTest, TheMessageSwitchShowsOnlyOnAndWritesOff) {
   open();
   select(kMessageItem);
-  EXPECT_EQ(form2().Ch1.Value(), 0) << "the installer's 1 is not on";
-  act([&] { form2().Ch1.click(); });
+  EXPECT_EQ(form2().scheduler.Ch1.Value(), 0) << "the installer's 1 is not on";
+  act([&] { form2().scheduler.Ch1.click(); });
   EXPECT_EQ(bytes("mesof.dll"), textFile("on"));
-  act([&] { form2().Ch1.click(); });
+  act([&] { form2().scheduler.Ch1.click(); });
   EXPECT_EQ(bytes("mesof.dll"), textFile("off"));
 }
 
 TEST_F(PanelTest, TheActionBoxWritesTheActionWithOrWithoutAFeature) {
   open();
-  act([&] { form2().C1.choose(1); });
+  act([&] { form2().scheduler.C1.choose(1); });
   EXPECT_EQ(bytes("exit.sys"), numberFile(1));
   put("exit.sys", numberFile(2));
   select(kShutdownItem);
-  EXPECT_EQ(form2().C1.ListIndex(), 2);
+  EXPECT_EQ(form2().scheduler.C1.ListIndex(), 2);
 }
 
 TEST_F(PanelTest, AnActionStoredAsTextThatReadsAsANumberIsShown) {
   open();
   put("exit.sys", textFile("2"));
   select(kShutdownItem);
-  EXPECT_EQ(form2().C1.ListIndex(), 2);
+  EXPECT_EQ(form2().scheduler.C1.ListIndex(), 2);
 }
 
 TEST_F(PanelTest, AnUnreadableActionIsNotShownAsShutDown) {
@@ -407,7 +407,7 @@ TEST_F(PanelTest, AnUnreadableActionIsNotShownAsShutDown) {
     else
       put("exit.sys", stored);
     select(kShutdownItem);
-    EXPECT_EQ(form2().C1.ListIndex(), -1);
+    EXPECT_EQ(form2().scheduler.C1.ListIndex(), -1);
   }
 }
 
@@ -417,8 +417,8 @@ TEST_F(PanelTest, TheAlarmsPickerStoresTheSoundAndAsksTheNote) {
   select(kAlarmItem);
   harness.prompter.answerFile("/music/ring.wav");
   harness.prompter.answerInput("wake up");
-  act([&] { form2().Command1.click(); });
-  EXPECT_EQ(form2().Text3.Text(), "/music/ring.wav");
+  act([&] { form2().scheduler.Command1.click(); });
+  EXPECT_EQ(form2().scheduler.Text3.Text(), "/music/ring.wav");
   EXPECT_EQ(bytes("soundw"), textFile("/music/ring.wav"));
   EXPECT_EQ(program.module1.AlarmSound, rt::Variant("/music/ring.wav"));
   EXPECT_EQ(bytes("tisw"), textFile("wake up"));
@@ -437,10 +437,10 @@ TEST_F(PanelTest, CancellingThePickerOrTheNoteKeepsWhatWasStored) {
   select(kAlarmItem);
   harness.prompter.answerFile(std::nullopt);
   harness.prompter.answerInput(std::nullopt);
-  act([&] { form2().Command1.click(); });
+  act([&] { form2().scheduler.Command1.click(); });
   EXPECT_EQ(bytes("soundw"), textFile("/music/old.wav"));
   EXPECT_EQ(bytes("tisw"), textFile("old note"));
-  EXPECT_EQ(form2().Text3.Text(), "/music/old.wav");
+  EXPECT_EQ(form2().scheduler.Text3.Text(), "/music/old.wav");
 }
 
 TEST_F(PanelTest, TheRunsPickerAndTypingStoreTheProgram) {
@@ -448,11 +448,11 @@ TEST_F(PanelTest, TheRunsPickerAndTypingStoreTheProgram) {
   select(kRunItem);
   harness.prompter.answerFile("/usr/bin/xterm");
   watchWrites();
-  act([&] { form2().Command1.click(); });
+  act([&] { form2().scheduler.Command1.click(); });
   EXPECT_EQ(bytes("Pr"), textFile("/usr/bin/xterm"));
   EXPECT_EQ(program.module1.RunPath, rt::Variant("/usr/bin/xterm"));
   EXPECT_EQ(writes(), QStringList({"pr", "pr"}));
-  act([&] { form2().Text3.setText("/usr/bin/true"); });
+  act([&] { form2().scheduler.Text3.setText("/usr/bin/true"); });
   EXPECT_EQ(bytes("Pr"), textFile("/usr/bin/true"));
 }
 
@@ -473,7 +473,7 @@ TEST(PanelRunEntry, ATypedQuotedCommandLineStartsTheSameProgramInThisRunAndAfter
     run.harness.root.put("C:\\x y\\p.sh", "program");
     run.open();
     run.select(kRunItem);
-    run.act([&] { run.form2().Text3.setText(typed); });
+    run.act([&] { run.form2().scheduler.Text3.setText(typed); });
     run.program.module1.RunDate = kToday;
     run.program.module1.RunTime = "09:00:10";
     startsTypedProgram(run);
@@ -487,7 +487,7 @@ TEST(PanelRunEntry, ATypedQuotedCommandLineStartsTheSameProgramInThisRunAndAfter
   next.put("ProgramT", textFile("09:00:10"));
   next.open();
   next.select(kRunItem);
-  EXPECT_EQ(next.form2().Text3.Text(), typed);
+  EXPECT_EQ(next.form2().scheduler.Text3.Text(), typed);
   startsTypedProgram(next);
 }
 
@@ -496,17 +496,17 @@ TEST_F(PanelTest, ThePickerAndSwitchDoNothingForOtherFeatures) {
   for (int item : {int(kMessageItem), int(kClockItem), int(kReportItem), int(kShutdownItem)}) {
     SCOPED_TRACE(item);
     select(item);
-    act([&] { form2().Command1.click(); });
+    act([&] { form2().scheduler.Command1.click(); });
   }
   for (int item : {int(kAlarmItem), int(kShutdownItem), int(kRunItem)}) {
     SCOPED_TRACE(item);
     select(item);
     watchWrites();
-    act([&] { form2().Ch1.click(); });
+    act([&] { form2().scheduler.Ch1.click(); });
     EXPECT_EQ(writes(), QStringList());
   }
   select(kAlarmItem);
-  act([&] { form2().Text3.setText("typed"); });
+  act([&] { form2().scheduler.Text3.setText("typed"); });
   EXPECT_EQ(bytes("Pr"), numberFile(1)) << "a typed sound path is not a program";
 }
 
