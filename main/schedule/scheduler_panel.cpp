@@ -3,10 +3,10 @@
 #include <array>
 
 #include "common/state_files.h"
-#include "main/schedule/dialog10.h"
+#include "main/schedule/clock_window.h"
 #include "main/schedule/exit_action.h"
-#include "main/schedule/form1.h"
 #include "main/schedule/panel_entry.h"
+#include "main/schedule/timer_window.h"
 #include "platform/forms/prompter.h"
 #include "platform/runtime/services.h"
 

@@ -3,7 +3,7 @@
 #include <QWindow>
 
 #include "downloader/about_window.h"
-#include "downloader/probas.h"
+#include "downloader/window_helpers.h"
 #include "engine_fixture.h"
 #include "tests/support/qt_printers.h"
 

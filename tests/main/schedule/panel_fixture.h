@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "form1_fixture.h"
-#include "main/shell/form2.h"
+#include "main/shell/main_menu.h"
 #include "tests/main/folder_events.h"
+#include "timer_window_fixture.h"
 
 namespace doralune {
 // The panel's features, in the list's order.

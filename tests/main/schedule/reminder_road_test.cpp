@@ -1,10 +1,10 @@
 #include <QFile>
 
-#include "main/schedule/dialog11.h"
-#include "main/schedule/dialog12.h"
-#include "main/schedule/dialog18.h"
-#include "main/schedule/dialog19.h"
-#include "main/schedule/dialog23.h"
+#include "main/schedule/alarm_ringing.h"
+#include "main/schedule/alarm_settings.h"
+#include "main/schedule/message_manager.h"
+#include "main/schedule/shutdown_countdown.h"
+#include "main/schedule/shutdown_settings.h"
 #include "panel_fixture.h"
 #include "platform/runtime/cp1255.h"
 

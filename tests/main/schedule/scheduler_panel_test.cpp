@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 
-#include "main/schedule/dialog10.h"
+#include "main/schedule/clock_window.h"
 #include "panel_fixture.h"
 
 namespace doralune {

@@ -3,17 +3,17 @@
 #include <functional>
 #include <ostream>
 
-#include "main/games/dialog22.h"
-#include "main/games/xo1.h"
-#include "main/schedule/dialog12.h"
-#include "main/schedule/dialog13.h"
-#include "main/schedule/dialog14.h"
-#include "main/schedule/dialog18.h"
-#include "main/schedule/dialog23.h"
+#include "main/games/games_loading.h"
+#include "main/games/xo_window.h"
+#include "main/schedule/alarm_settings.h"
+#include "main/schedule/clock_switch.h"
+#include "main/schedule/message_manager.h"
+#include "main/schedule/shutdown_settings.h"
+#include "main/schedule/time_report_switch.h"
 #include "main/shell/about_window.h"
-#include "main/shell/bugs1.h"
-#include "main/shell/dialog25.h"
-#include "main/shell/update1.h"
+#include "main/shell/reset_window.h"
+#include "main/shell/system_report.h"
+#include "main/shell/update_window.h"
 #include "tests/main/main_menu_fixture.h"
 
 namespace doralune {

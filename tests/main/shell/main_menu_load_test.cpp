@@ -2,9 +2,9 @@
 #include <optional>
 #include <ostream>
 
-#include "main/schedule/dialog10.h"
-#include "main/shell/dialog1.h"
-#include "main/shell/frm_tip.h"
+#include "main/schedule/clock_window.h"
+#include "main/shell/banner_window.h"
+#include "main/shell/tip_of_the_day.h"
 #include "platform/forms/text_direction.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/services.h"

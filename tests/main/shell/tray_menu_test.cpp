@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "main/shell/about_window.h"
-#include "main/shell/form2.h"
+#include "main/shell/main_menu.h"
 #include "tests/support/case_names.h"
 #include "tray_fixture.h"
 
