@@ -5,13 +5,13 @@ namespace common {
 // A file of the data folder C:\doralune\, named by one of the constants below; its path is
 // dataFile(file).
 struct DataFileName {
-  // The name the file is created with and the start-up check shows. Opens match names
-  // case-blind, so every program reaches the one file whichever case it wrote.
+  // As the installer creates the file and the start-up check's message names it. Names
+  // match case-blind, so an open in any case reaches the file under this name.
   const char* spelling;
 };
 
-// Every file that the programs name, with what it holds. A state file holds one value in
-// the form of state_files.h; the installer creates each one holding 1.
+// Every file that the programs name, with what it holds. The state files hold one value each
+// (state_files.h); the installer creates them holding 1.
 namespace files {
 
 // Alarm time, hh:mm:ss.
