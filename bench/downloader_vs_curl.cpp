@@ -22,6 +22,7 @@
 #include "downloader/main_window.h"
 #include "local_web_server.h"
 #include "platform/desktop/environment.h"
+#include "platform/desktop/socket.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/services.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   rt::DesktopEnvironment environment;
+  rt::ProgramServices<rt::QtSockets> sockets;
   downloader::Downloader program;
   program.start<downloader::main>();
 
