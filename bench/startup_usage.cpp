@@ -10,7 +10,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -161,6 +160,17 @@ std::vector<QByteArray> environmentFor(const QString& home, const QString& root,
   return entries;
 }
 
+// The process's own high-water mark of resident memory; the child's resource usage would
+// also count what the benchmark itself had resident when it spawned the child.
+std::optional<double> peakMiB(pid_t process) {
+  QFile status(QString("/proc/%1/status").arg(process));
+  if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+  return std::nullopt;
+}
+
 // One start of the program in a fresh installed data folder.
 std::optional<Run> runOnce(const char* path, const QString& home) {
   VirtualDisplay display;
@@ -176,17 +186,19 @@ std::optional<Run> runOnce(const char* path, const QString& home) {
   const pid_t process = spawn({path}, environment);
   if (process < 0) return std::nullopt;
   const std::optional<Clock::time_point> mapped = display.waitForMap(process);
-  if (mapped) std::this_thread::sleep_for(kAfterMap);
+  std::optional<double> peak;
+  if (mapped) {
+    std::this_thread::sleep_for(kAfterMap);
+    peak = peakMiB(process);
+  }
   kill(process, SIGKILL);
-  int status = 0;
-  rusage usage{};
-  wait4(process, &status, 0, &usage);
-  if (!mapped) {
+  waitpid(process, nullptr, 0);
+  if (!mapped || !peak) {
     std::fprintf(stderr, "startup_usage: %s mapped no window\n", path);
     return std::nullopt;
   }
   return Run{.startMs = std::chrono::duration<double, std::milli>(*mapped - started).count(),
-             .peakMiB = double(usage.ru_maxrss) / 1024};
+             .peakMiB = *peak};
 }
 
 double median(std::vector<double> values) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/desktop/font_configuration.h"
 #include "platform/desktop/program_services.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/program.h"
@@ -26,7 +27,9 @@ class DesktopEnvironment {
 // program has and those of its own (a ProgramServices).
 template <class P, class StartupForm, class Own = ProgramServices<>, class... Args>
 int runProgram(int argc, char** argv, Args&&... args) {
+  FontConfigurationReader fontConfiguration;
   QApplication application(argc, argv);
+  fontConfiguration.wait();
   // Hidden windows keep a program alive; it decides itself when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
   installFontSubstitutes();
