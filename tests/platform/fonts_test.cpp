@@ -31,15 +31,15 @@ TEST(DesignFonts, EveryDesignFamilyDrawsAsQtsOwnSubstitutionDrew) {
        {"MS Sans Serif", "Tahoma", "Arial", "Times New Roman", "Courier New", "Matisse ITC",
         "Lucida Handwriting", "Symbol", "Nachlieli CLM", "No Such Family"}) {
     for (int style = 0; style < 4; ++style) {
-      const FontSpec spec{
+      const FontSpec wanted{
           .family = design, .points = 9.75, .bold = bool(style & 1), .italic = bool(style & 2)};
-      SCOPED_TRACE(std::string(design) + (spec.bold ? " bold" : "") +
-                   (spec.italic ? " italic" : ""));
-      QFont substituted(spec.family);
-      substituted.setPointSizeF(spec.points);
-      substituted.setBold(spec.bold);
-      substituted.setItalic(spec.italic);
-      const QFont made = makeFont(spec);
+      SCOPED_TRACE(std::string(design) + (wanted.bold ? " bold" : "") +
+                   (wanted.italic ? " italic" : ""));
+      QFont substituted(wanted.family);
+      substituted.setPointSizeF(wanted.points);
+      substituted.setBold(wanted.bold);
+      substituted.setItalic(wanted.italic);
+      const QFont made = makeFont(wanted);
       EXPECT_EQ(QFontInfo(made).family(), QFontInfo(substituted).family());
       EXPECT_EQ(QFontInfo(made).styleName(), QFontInfo(substituted).styleName());
       EXPECT_EQ(drawnBy(made, text), drawnBy(substituted, text));
