@@ -1,7 +1,8 @@
+#include "main/shell/registry_paths.h"
+
 #include <gtest/gtest.h>
 
 #include "main/doralune_program.h"
-#include "main/shell/registry_paths.h"
 #include "tests/support/harness.h"
 
 namespace doralune {
