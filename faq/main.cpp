@@ -1,5 +1,5 @@
 #include "faq/faq_program.h"
-#include "faq/form1.h"
+#include "faq/question_window.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/smtp_mail.h"
 

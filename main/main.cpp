@@ -1,5 +1,5 @@
 #include "main/doralune_program.h"
-#include "main/shell/dialog3.h"
+#include "main/shell/tray_window.h"
 #include "platform/desktop/cd_door.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/logind_shutdown.h"
