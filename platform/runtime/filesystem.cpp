@@ -261,9 +261,16 @@ FileSystem::~FileSystem() {
 
 QString FileSystem::defaultRoot() {
   QString fromEnvironment = qEnvironmentVariable("DORALUNE_ROOT");
-  if (!fromEnvironment.isEmpty()) return fromEnvironment;
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-         QStringLiteral("/doralune");
+  if (fromEnvironment.isEmpty())
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/doralune");
+  // The programs this one starts run in their own folders: a relative root would lead them
+  // elsewhere, so it is made absolute here, once, and handed on so.
+  if (QDir::isRelativePath(fromEnvironment)) {
+    fromEnvironment = QDir::currentPath() + u'/' + fromEnvironment;
+    qputenv("DORALUNE_ROOT", QFile::encodeName(fromEnvironment));
+  }
+  return fromEnvironment;
 }
 
 FileSystem::Resolved FileSystem::resolve(const QString& path) const {
