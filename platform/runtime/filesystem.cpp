@@ -219,6 +219,7 @@ int openFlags(QIODevice::OpenMode mode) {
   else
     flags |= O_RDONLY;
   if (mode.testFlag(QIODevice::Truncate)) flags |= O_TRUNC;
+  if (mode.testFlag(QIODevice::Append)) flags |= O_APPEND;
   return flags;
 }
 
