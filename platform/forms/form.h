@@ -36,6 +36,8 @@ class FormWindow : public QWidget {
   FormWindow(Form& form, QWidget* clientArea);
   QWidget* clientArea() const { return clientArea_; }
   QMenuBar* menuBar();
+  // The window's design keeps it in the taskbar (Qt has no say in that; the desktop sees to it).
+  bool showsInTaskbar() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
