@@ -17,12 +17,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "local_web_server.h"
 #include "platform/desktop/environment.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/services.h"
-#include "sockets_link.h"
+#include "tests/downloader/sockets_link.h"
+#include "tests/support/local_web_server.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
       !writeRandomFile(work.filePath("www/1g.bin"), 1024 * kMiB))
     return 1;
 
-  LocalWebServer server;
+  support::LocalWebServer server;
   if (!server.start({.address = kAddress, .documentRoot = work.filePath("www")})) {
     std::fprintf(stderr, "no web server: %s\n", qPrintable(server.error()));
     return 1;

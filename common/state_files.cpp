@@ -1,7 +1,5 @@
 #include "common/state_files.h"
 
-#include <exception>
-
 #include "platform/runtime/cp1255.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
@@ -48,11 +46,11 @@ bool FileExists(const QString& fname) {
     number = files.FreeFile();
     files.Open(fname, rt::FileSystem::OpenMode::Input, number);
     exists = true;
-  } catch (const std::exception&) {
+  } catch (const rt::RuntimeError&) {
   }
   try {
     if (number) rt::files().Close(number);
-  } catch (const std::exception&) {
+  } catch (const rt::RuntimeError&) {
   }
   return exists;
 }

@@ -1,7 +1,11 @@
 #include "faq/faq_program.h"
 
+#include "common/artwork.h"
+
 namespace faq {
 
-FaqProgram::FaqProgram() : rt::Program(Info{QStringLiteral("Doralune Faq"), QString()}) {}
+FaqProgram::FaqProgram()
+    : rt::Program(
+          Info{.title = QStringLiteral("Doralune Faq"), .icon = common::artwork::productIcon()}) {}
 
 }  // namespace faq

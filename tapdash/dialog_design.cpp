@@ -1,7 +1,5 @@
 #include "tapdash/dialog_design.h"
 
-#include "tapdash/artwork.h"
-
 namespace tapdash {
 
 rt::Form::Design dialogDesign(const QString& caption, const rt::Rect& client) {
@@ -9,8 +7,7 @@ rt::Form::Design dialogDesign(const QString& caption, const rt::Rect& client) {
           .client = client,
           .startUpPosition = rt::StartUpPosition::CenterScreen,
           .borderStyle = rt::BorderStyle::FixedDialog,
-          .showInTaskbar = false,
-          .icon = artwork::gameIcon()};
+          .showInTaskbar = false};
 }
 
 }  // namespace tapdash

@@ -1,6 +1,5 @@
 #include "tapdash/form4.h"
 
-#include "tapdash/artwork.h"
 #include "tapdash/language_sets.h"
 
 namespace tapdash {
@@ -17,8 +16,7 @@ Form4::Form4(Tapdash& app)
                {.caption = "Tapdash!- Language Choice",
                 .client = {0, 0, 4680, 3300},
                 .startUpPosition = rt::StartUpPosition::WindowsDefault,
-                .borderStyle = rt::BorderStyle::Sizable,
-                .icon = artwork::gameIcon()}),
+                .borderStyle = rt::BorderStyle::Sizable}),
       Label1(*this, "Label1", {.rect = {600, 360, 3480, 495}, .visible = false},
              {.caption = "Welcome To Tapdash!",
               .look = {.font = rt::FontSpec{.family = "Tahoma", .points = 14.25, .bold = true}},

@@ -1,5 +1,6 @@
 #include "tapdash/game_window.h"
 
+#include "platform/forms/keys.h"
 #include "platform/runtime/random.h"
 #include "tapdash/artwork.h"
 #include "tapdash/code_dialog.h"
@@ -129,7 +130,7 @@ void GameWindow::Form_QueryUnload(bool& cancel, rt::UnloadMode mode) {
 }
 
 void GameWindow::Form_KeyDown(int keyCode, int /*shift*/) {
-  if (keyCode == 16) codeDialog().Show();
+  if (keyCode == rt::kKeyShift) codeDialog().Show();
 }
 
 void GameWindow::start_Click() {

@@ -44,9 +44,9 @@ class Game final : public GameWindow {
       : GameWindow(app, L == Language::Hebrew ? hebrewGame() : englishGame()) {}
 
  protected:
-  SummaryWindow& summary() override { return program().form<Summary<L>>(); }
-  CodeDialog& codeDialog() override { return program().form<Code<L>>(); }
-  rt::Form& about() override { return program().form<About<L>>(); }
+  SummaryWindow& summary() override { return program().template form<Summary<L>>(); }
+  CodeDialog& codeDialog() override { return program().template form<Code<L>>(); }
+  rt::Form& about() override { return program().template form<About<L>>(); }
 };
 
 template <Language L>
@@ -56,8 +56,8 @@ class Summary final : public SummaryWindow {
       : SummaryWindow(app, L == Language::Hebrew ? hebrewSummary() : englishSummary()) {}
 
  protected:
-  GameWindow& game() override { return program().form<Game<L>>(); }
-  BetWindow& bet() override { return program().form<Bet<L>>(); }
+  GameWindow& game() override { return program().template form<Game<L>>(); }
+  BetWindow& bet() override { return program().template form<Bet<L>>(); }
 };
 
 template <Language L>
@@ -66,7 +66,7 @@ class Bet final : public BetWindow {
   explicit Bet(Tapdash& app) : BetWindow(app, L == Language::Hebrew ? hebrewBet() : englishBet()) {}
 
  protected:
-  SummaryWindow& summary() override { return program().form<Summary<L>>(); }
+  SummaryWindow& summary() override { return program().template form<Summary<L>>(); }
 };
 
 template <Language L>
@@ -76,7 +76,7 @@ class Code final : public CodeDialog {
       : CodeDialog(app, L == Language::Hebrew ? hebrewCode() : englishCode()) {}
 
  protected:
-  GameWindow& game() override { return program().form<Game<L>>(); }
+  GameWindow& game() override { return program().template form<Game<L>>(); }
 };
 
 template <Language L>
@@ -86,7 +86,7 @@ class Splash final : public SplashWindow {
       : SplashWindow(app, L == Language::Hebrew ? hebrewSplash() : englishSplash()) {}
 
  protected:
-  GameWindow& game() override { return program().form<Game<L>>(); }
+  GameWindow& game() override { return program().template form<Game<L>>(); }
 };
 
 template <Language L>

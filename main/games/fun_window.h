@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/artwork.h"
 #include "platform/forms/form.h"
 
 namespace doralune {
@@ -10,8 +9,7 @@ inline rt::Form::Design funWindow(const QString& caption, int width, int height)
           .client = {0, 0, width, height},
           .startUpPosition = rt::StartUpPosition::CenterScreen,
           .borderStyle = rt::BorderStyle::FixedDialog,
-          .backColor = Qt::white,
-          .icon = common::artwork::productIcon()};
+          .backColor = Qt::white};
 }
 
 }  // namespace doralune

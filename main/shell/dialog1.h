@@ -15,8 +15,6 @@ class Dialog1 : public rt::Form {
 
  private:
   void Form_Load() override;
-
-  Doralune& app_;
 };
 
 }  // namespace doralune

@@ -23,8 +23,7 @@ Dialog6::Dialog6(Doralune& app)
                {.caption = "פרטיך:",
                 .client = {0, 0, 5640, 3240},
                 .startUpPosition = rt::StartUpPosition::CenterScreen,
-                .borderStyle = rt::BorderStyle::FixedDialog,
-                .icon = common::artwork::productIcon()}),
+                .borderStyle = rt::BorderStyle::FixedDialog}),
       Image1(*this, "Image1", {.rect = {240, 120, 480, 480}},
              {.picture = common::artwork::productIcon().pixmap(32)}),
       Label1(*this, "Label1", {.rect = {3000, 240, 2400, 300}},
@@ -47,17 +46,20 @@ Dialog6::Dialog6(Doralune& app)
 // that OK does not store a placeholder in its place.
 void Dialog6::Form_Load() {
   const Module1& m = app_.module1;
-  const std::pair<rt::Label*, std::pair<const char*, QString>> details[] = {
-      {&Label2, {"first", m.UserFirstName}},
-      {&Label3, {"last", m.UserLastName}},
-      {&Label4, {"age", m.UserAge.toText()}},
-      {&Label5, {"email", m.UserEmail.toText()}}};
+  struct Detail {
+    rt::Label* label;
+    const char* file;
+    QString typed;
+  };
+  const Detail details[] = {{&Label2, "first", m.UserFirstName},
+                            {&Label3, "last", m.UserLastName},
+                            {&Label4, "age", m.UserAge.toText()},
+                            {&Label5, "email", m.UserEmail.toText()}};
   rt::ResumeNext on;
-  for (const auto& [label, detail] : details) {
-    const auto& [file, typed] = detail;
-    QString shown = typed;
-    on([&] { shown = common::ReadStateValue(common::dataFile(file)).toText(); });
-    on([&] { label->setCaption(shown); });
+  for (const Detail& detail : details) {
+    QString shown = detail.typed;
+    on([&] { shown = common::ReadStateValue(common::dataFile(detail.file)).toText(); });
+    on([&] { detail.label->setCaption(shown); });
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "common/artwork.h"
 #include "main/shell/dialog6.h"
 
 namespace doralune {
@@ -39,8 +38,7 @@ Dialog7::Dialog7(Doralune& app)
                {.caption = "בדיקה",
                 .client = {0, 0, 4200, 2880},
                 .startUpPosition = rt::StartUpPosition::CenterScreen,
-                .borderStyle = rt::BorderStyle::FixedDialog,
-                .icon = common::artwork::productIcon()}),
+                .borderStyle = rt::BorderStyle::FixedDialog}),
       Label1(*this, "Label1", {.rect = {240, 180, 3720, 255}}, {.caption = "...סורק"}),
       Label2(*this, "Label2", row(240, 0, 1800), {.caption = "First Name"}),
       Label3(*this, "Label3", row(240, 1, 1800), {.caption = "Last Name"}),

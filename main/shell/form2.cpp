@@ -38,7 +38,9 @@ constexpr int kDigitHeight = 315;
 constexpr int kTimeRowTop = 660;
 constexpr int kDateRowTop = 1740;
 constexpr int kSpinnerGap = 30;
+constexpr int kSpinnerInset = 45;  // on each side of its digit box
 constexpr int kSpinnerHeight = 375;
+constexpr int kSeparatorWidth = 150;
 
 const rt::TextBoxDesign kDigit{
     .look = {.font = rt::FontSpec{.bold = true}}, .maxLength = 1, .alignment = Qt::AlignHCenter};
@@ -48,12 +50,12 @@ rt::VisualControl::Common digitAt(int left, int top) {
 }
 
 rt::VisualControl::Common spinnerUnder(int left, int rowTop) {
-  return {
-      .rect = {left + 45, rowTop + kDigitHeight + kSpinnerGap, kDigitWidth - 90, kSpinnerHeight}};
+  return {.rect = {left + kSpinnerInset, rowTop + kDigitHeight + kSpinnerGap,
+                   kDigitWidth - 2 * kSpinnerInset, kSpinnerHeight}};
 }
 
 rt::VisualControl::Common separatorAt(int left, int top) {
-  return {.rect = {left, top, 150, kDigitHeight}};
+  return {.rect = {left, top, kSeparatorWidth, kDigitHeight}};
 }
 
 const QString kTipsSwitch = common::dataFile("tip.sys");

@@ -26,8 +26,7 @@ Win98::Win98(Doralune& app)
       Label3(*this, "Label3", {.rect = {120, 375, 1440, 255}},
              {.caption = "כתחליף Win98  ", .alignment = Qt::AlignRight}),
       Check1(*this, "Check1", {.rect = {120, 750, 2175, 315}}, {.caption = "אל תציג אותי יותר"}),
-      Command1(*this, "Command1", {.rect = {2640, 720, 1035, 375}}, {.caption = "סגור"}),
-      app_(app) {
+      Command1(*this, "Command1", {.rect = {2640, 720, 1035, 375}}, {.caption = "סגור"}) {
   Check1.onClick = [this] { Check1_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
 }

@@ -21,8 +21,6 @@ class Win98 : public rt::Form {
   void Form_Load() override;
   void Check1_Click();
   void Command1_Click();
-
-  Doralune& app_;
 };
 
 }  // namespace doralune

@@ -5,6 +5,7 @@
 
 #include "platform/forms/fonts.h"
 #include "platform/forms/program.h"
+#include "platform/forms/qt_translations.h"
 
 namespace rt {
 
@@ -27,6 +28,7 @@ int runProgram(int argc, char** argv, Args&&... args) {
   // Hidden windows keep a program alive; it decides itself when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
   installFontSubstitutes();
+  translateQtDialogs();
   DesktopEnvironment environment;
   P program(std::forward<Args>(args)...);
   program.template start<StartupForm>();

@@ -23,11 +23,6 @@ QString CommonDialog::FileName() const {
   return fileName_;
 }
 
-void CommonDialog::setFileName(const QString& fileName) {
-  touch();
-  fileName_ = fileName;
-}
-
 bool CommonDialog::ShowOpen() {
   touch();
   std::optional<QString> chosen = prompter().openFile(

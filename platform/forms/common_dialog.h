@@ -21,7 +21,6 @@ class CommonDialog : public Control {
 
   void setFilter(const QString& filter);
   QString FileName() const;
-  void setFileName(const QString& fileName);
 
   // True when a file was chosen.
   bool ShowOpen();

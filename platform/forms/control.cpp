@@ -160,9 +160,6 @@ int VisualControl::Height() const {
 void VisualControl::setLeft(int twips) {
   Move(twips, Top(), Width(), Height());
 }
-void VisualControl::setTop(int twips) {
-  Move(Left(), twips, Width(), Height());
-}
 void VisualControl::setWidth(int twips) {
   Move(Left(), Top(), twips, Height());
 }

@@ -74,7 +74,6 @@ class VisualControl : public Control {
   int Width() const;
   int Height() const;
   void setLeft(int twips);
-  void setTop(int twips);
   void setWidth(int twips);
   void setHeight(int twips);
   void Move(int left, int top, int width, int height);

@@ -89,12 +89,6 @@ QColor Label::ForeColor() const {
   return current_.look.foreColor;
 }
 
-void Label::setForeColor(const QColor& color) {
-  touch();
-  current_.look.foreColor = color;
-  refresh();
-}
-
 QColor Label::BackColor() const {
   touch();
   return current_.look.backColor;

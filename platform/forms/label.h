@@ -22,7 +22,6 @@ class Label : public DesignedControl<LabelDesign> {
   QString Caption() const;
   void setCaption(const QString& caption);
   QColor ForeColor() const;
-  void setForeColor(const QColor& color);
   QColor BackColor() const;
   void setBackColor(const QColor& color);
 

@@ -1,9 +1,11 @@
 #include "platform/forms/lists.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "platform/forms/directed_style.h"
 #include "platform/forms/text_direction.h"
 #include "platform/runtime/runtime_error.h"
 
@@ -15,19 +17,6 @@ ListControl::ListControl(Form& form, QString name, Common common, Design design)
 void ListControl::resetOwnDesign() {
   DesignedControl::resetOwnDesign();
   index_ = -1;
-}
-
-void ListControl::AddItem(const QString& item) {
-  touch();
-  current_.items.append(item);
-  showItems();
-}
-
-void ListControl::Clear() {
-  touch();
-  current_.items.clear();
-  index_ = -1;
-  showItems();
 }
 
 QString ListControl::List(int index) const {
@@ -107,6 +96,8 @@ ComboBox::ComboBox(Form& form, QString name, Common common, Design design)
 
 QWidget* ComboBox::createWidget(QWidget* parent) {
   auto* combo = new QComboBox(parent);
+  // The style draws the drop-down's entries as menu items.
+  combo->setStyle(directedStyle());
   applyAppearance(combo, current_.look);
   combo->setEditable(current_.editable);
   QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int row) {
@@ -129,6 +120,8 @@ void ComboBox::showItems() {
   auto* combo = static_cast<QComboBox*>(live());
   if (!combo) return;
   QSignalBlocker quiet(combo);
+  // The drop-down is a window of its own: it does not follow the window's direction.
+  combo->view()->parentWidget()->setLayoutDirection(direction());
   combo->clear();
   for (const QString& item : current_.items) combo->addItem(directed(item, direction()));
   combo->setPlaceholderText(directed(current_.text, direction()));

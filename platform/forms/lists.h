@@ -19,8 +19,6 @@ class ListControl : public DesignedControl<ListControlDesign> {
  public:
   ListControl(Form& form, QString name, Common common, Design design);
 
-  void AddItem(const QString& item);
-  void Clear();
   QString List(int index) const;
   int ListCount() const;
   int ListIndex() const;

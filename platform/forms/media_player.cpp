@@ -26,15 +26,9 @@ MediaPlayer::MediaPlayer(Form& form, QString name) : Control(form, std::move(nam
 
 MediaPlayer::~MediaPlayer() = default;
 
-QString MediaPlayer::FileName() const {
-  touch();
-  return fileName_;
-}
-
 void MediaPlayer::setFileName(const QString& fileName) {
   touch();
   release();
-  fileName_ = fileName;
   QString path = playablePath(fileName);
   if (path.isEmpty()) return;
   sound_ = sound().load(path);
@@ -53,7 +47,6 @@ void MediaPlayer::Stop() {
 
 void MediaPlayer::resetToDesign() {
   release();
-  fileName_.clear();
 }
 
 void MediaPlayer::teardown() {

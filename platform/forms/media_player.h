@@ -15,7 +15,6 @@ class MediaPlayer : public Control {
   MediaPlayer(Form& form, QString name);
   ~MediaPlayer() override;
 
-  QString FileName() const;
   // A Windows path or a native absolute one; anything else, or a path that names
   // no file, leaves the player silent.
   void setFileName(const QString& fileName);
@@ -29,7 +28,6 @@ class MediaPlayer : public Control {
   void teardown() override;
   void release();
 
-  QString fileName_;
   std::unique_ptr<Sound> sound_;
 };
 

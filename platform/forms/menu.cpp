@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "platform/forms/directed_style.h"
 #include "platform/forms/form.h"
 #include "platform/forms/text_direction.h"
 
@@ -59,6 +60,7 @@ void MenuItem::build(FormWindow& window) {
   }
   if (!items_.empty()) {
     submenu_ = new QMenu(host);
+    submenu_->setStyle(directedStyle());
     action_ = submenu_->menuAction();
   } else if (isSeparator()) {
     action_ = new QAction(host);
@@ -158,6 +160,7 @@ void MenuItem::setVisible(bool visible) {
 void MenuItem::populate(QMenu* menu, std::vector<std::pair<QAction*, MenuItem*>>& actions) const {
   Qt::LayoutDirection dir = direction();
   menu->setLayoutDirection(dir);
+  menu->setStyle(directedStyle());
   for (MenuItem* item : items_) {
     const Design& state = item->current_;
     if (!state.visible) continue;

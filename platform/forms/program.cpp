@@ -1,6 +1,7 @@
 #include "platform/forms/program.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,10 +15,16 @@ namespace rt {
 
 namespace {
 Program* currentProgram = nullptr;
+
+void showProgramIcon(const QIcon& icon) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QGuiApplication::setWindowIcon(icon);
 }
+}  // namespace
 
 Program::Program(Info info) : info_(std::move(info)), previous_(currentProgram) {
   currentProgram = this;
+  showProgramIcon(info_.icon);
 }
 
 Program::~Program() {
@@ -28,6 +35,7 @@ Program::~Program() {
     forms_.erase(std::type_index(typeid(*form)));
   }
   currentProgram = previous_;
+  showProgramIcon(previous_ ? previous_->info_.icon : QIcon());
 }
 
 Program& Program::current() {

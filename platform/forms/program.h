@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ class Program {
     int major = 0;     // version numbers
     int minor = 0;
     int revision = 0;
+    // Shown by every window and box of the program that has no icon of its own.
+    QIcon icon;
   };
 
   explicit Program(Info info);

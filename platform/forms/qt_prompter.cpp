@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QWindow>
@@ -48,6 +52,22 @@ void standOverActiveWindow(QWidget& box) {
   standOver(QApplication::activeWindow(), box);
 }
 
+// Room beside a title for the title bar's icon and buttons.
+constexpr int kTitleBarControlsPx = 100;
+
+// A window manager cuts a title wider than its window: the box is at least as wide as
+// its whole title in the desktop's bold title font (not the program's design font).
+void makeRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarControlsPx;
+  // Beside the buttons' row, so that the box grows no taller.
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount() - 1, 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 MsgResult QtPrompter::message(const MessageRequest& request) {
@@ -68,6 +88,11 @@ MsgResult QtPrompter::message(const MessageRequest& request) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       break;
   }
+  // A right-to-left box aligns its text right, also one that reads left to right.
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      label && request.rightToLeft)
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  makeRoomForTitle(box);
   standOverActiveWindow(box);
   switch (box.exec()) {
     case QMessageBox::Cancel:

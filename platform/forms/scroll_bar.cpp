@@ -53,18 +53,6 @@ void VScrollBar::setValue(int value) {
   raiseEvent(onChange);
 }
 
-int VScrollBar::Min() const {
-  touch();
-  return current_.min;
-}
-
-void VScrollBar::setMin(int min) {
-  touch();
-  current_.min = min;
-  show();
-  setValue(current_.value);
-}
-
 int VScrollBar::Max() const {
   touch();
   return current_.max;

@@ -19,8 +19,6 @@ class VScrollBar : public DesignedControl<VScrollBarDesign> {
   int Value() const;
   // A new value from code runs the change handling, as the user's does.
   void setValue(int value);
-  int Min() const;
-  void setMin(int min);
   int Max() const;
   // A maximum below the value moves the value, which runs the change handling.
   void setMax(int max);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "platform/forms/text_direction.h"
 #include "platform/runtime/runtime_error.h"
@@ -41,9 +42,13 @@ QWidget* StatusBar::createWidget(QWidget* parent) {
 void StatusBar::show() {
   QWidget* bar = live();
   if (!bar) return;
+  // A panel's text starts at the window's side, whatever direction the text reads in.
+  const Qt::Alignment alignment = QStyle::visualAlignment(direction(), Qt::AlignLeft);
   for (int i = 0; i < design_.panels; ++i)
-    if (auto* panel = bar->findChild<QLabel*>(QStringLiteral("panel%1").arg(i + 1)))
+    if (auto* panel = bar->findChild<QLabel*>(QStringLiteral("panel%1").arg(i + 1))) {
+      panel->setAlignment(alignment | Qt::AlignVCenter);
       panel->setText(directed(texts_[i], direction()));
+    }
 }
 
 QString StatusBar::text(int index) const {

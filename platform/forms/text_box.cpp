@@ -8,6 +8,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "platform/forms/keys.h"
+#include "platform/forms/text_direction.h"
+
 namespace rt {
 
 namespace {
@@ -24,12 +27,12 @@ struct EditorHooks {
 int keyCodeOf(const QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Backspace:
-      return 8;
+      return kKeyBackspace;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return kKeyReturn;
     case Qt::Key_Escape:
-      return 27;
+      return kKeyEscape;
     default:
       break;
   }
@@ -177,12 +180,21 @@ void TextBox::show() {
   auto* editor = static_cast<QPlainTextEdit*>(live());
   if (!editor) return;
   QSignalBlocker quiet(editor);
-  QTextOption option = editor->document()->defaultTextOption();
-  option.setTextDirection(direction());
-  option.setAlignment(QStyle::visualAlignment(direction(), current_.alignment));
-  editor->document()->setDefaultTextOption(option);
   if (editor->toPlainText() != toWidget(current_.text))
     editor->setPlainText(toWidget(current_.text));
+  showReadingDirection();
+}
+
+void TextBox::showReadingDirection() {
+  auto* editor = static_cast<QPlainTextEdit*>(live());
+  // The box stays aligned to its own side; a path or a number in it reads in its own order.
+  QTextOption option = editor->document()->defaultTextOption();
+  Qt::LayoutDirection reading = readingDirection(current_.text, direction());
+  Qt::Alignment alignment = QStyle::visualAlignment(direction(), current_.alignment);
+  if (option.textDirection() == reading && option.alignment() == alignment) return;
+  option.setTextDirection(reading);
+  option.setAlignment(alignment);
+  editor->document()->setDefaultTextOption(option);
 }
 
 void TextBox::edited() {
@@ -201,6 +213,7 @@ void TextBox::edited() {
   }
   if (typed == current_.text) return;
   current_.text = typed;
+  showReadingDirection();
   fire(onChange);
 }
 
@@ -218,26 +231,9 @@ void TextBox::setText(const QString& text) {
   raiseEvent(onChange);
 }
 
-bool TextBox::Locked() const {
-  touch();
-  return current_.locked;
-}
-
-void TextBox::setLocked(bool locked) {
-  touch();
-  current_.locked = locked;
-  if (auto* editor = static_cast<QPlainTextEdit*>(live())) editor->setReadOnly(locked);
-}
-
 QColor TextBox::BackColor() const {
   touch();
   return current_.look.backColor;
-}
-
-void TextBox::setBackColor(const QColor& color) {
-  touch();
-  current_.look.backColor = color;
-  if (QWidget* editor = live()) applyAppearance(editor, current_.look);
 }
 
 int TextBox::keyPressed(int keyAscii) {

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "about_fixture.h"
-#include "case_names.h"
 #include "common/frm_about.h"
 #include "common/frm_about_d.h"
 #include "common/site.h"
+#include "tests/support/case_names.h"
 
 namespace common {
 namespace {
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"first_zero_length", "", "\"Levi\"\r\n", " Levi"},
         NamesCase{"last_zero_length", "\"Anna\"\r\n", "", "Anna "},
         NamesCase{"both_missing", std::nullopt, std::nullopt, " "}),
-    CaseName());
+    support::CaseName());
 
 TEST_F(AboutTest, FullAboutBoxShowsTheProgramsVersionComment) {
   putNames("\"Anna\"\r\n", "\"Levi\"\r\n");

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "harness.h"
 #include "platform/forms/controls.h"
+#include "tests/support/harness.h"
 
 namespace common {
 // A program that is not the resident one, with the resident one's title and comments.
@@ -39,7 +39,7 @@ class AboutTest : public ::testing::Test {
     harness.root.put("C:\\doralune\\last", last);
   }
 
-  Harness harness;
+  support::Harness harness;
   AboutTestProgram program;
 };
 

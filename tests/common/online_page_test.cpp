@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "common/site.h"
-#include "harness.h"
-#include "loopback_proxy.h"
 #include "platform/desktop/web_browser.h"
 #include "platform/forms/controls.h"
+#include "tests/support/harness.h"
+#include "tests/support/loopback_proxy.h"
 
 namespace common {
 namespace {
@@ -53,7 +53,7 @@ TEST(DialUpProbe, OnlineOnlyWhenTheValueIsANonZeroFourByteNumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness harness;
+    support::Harness harness;
     c.seed(harness.registry);
     std::int32_t probeResult = -1;
     EXPECT_EQ(ActiveConnection(probeResult), c.online);
@@ -90,11 +90,11 @@ class OnlinePage : public ::testing::Test {
     program.dispatch([this] { window().Show(); });
   }
 
-  Harness harness;
+  support::Harness harness;
   rt::Program program{rt::Program::Info{"Online", ""}};
 
  private:
-  LoopbackProxy proxy_;
+  support::LoopbackProxy proxy_;
 };
 
 TEST_F(OnlinePage, HidesTheBrowserWhileOfflineAndLoadsThePageOnceTheConnectionIsUp) {

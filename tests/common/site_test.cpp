@@ -7,8 +7,8 @@
 #include <QFile>
 #include <functional>
 
-#include "qt_printers.h"
-#include "temp_root.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/temp_root.h"
 
 namespace common {
 namespace {
@@ -39,7 +39,7 @@ class SiteSettings : public testing::Test {
     EXPECT_TRUE(complaint.contains(says)) << complaint.toStdString();
   }
 
-  TempRoot root;
+  support::TempRoot root;
   QString complaint;
 };
 

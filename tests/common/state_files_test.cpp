@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "case_names.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
-#include "runtime_errors.h"
+#include "tests/support/case_names.h"
+#include "tests/support/runtime_errors.h"
 #include "tests/support/temp_root.h"
 
 namespace common {
@@ -69,7 +69,7 @@ class StateFileTable : public testing::TestWithParam<Row> {};
 
 TEST_P(StateFileTable, WritesTheBytesAndReadsBack) {
   const Row& row = GetParam();
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   WriteStateValue("C:\\doralune\\value", row.written);
   EXPECT_EQ(root.bytes("C:\\doralune\\value"), row.bytes);
@@ -79,10 +79,11 @@ TEST_P(StateFileTable, WritesTheBytesAndReadsBack) {
   EXPECT_EQ(root.files().FreeFile(), 1) << "a file number stayed open";
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteAndRead, StateFileTable, testing::ValuesIn(table()), CaseName());
+INSTANTIATE_TEST_SUITE_P(WriteAndRead, StateFileTable, testing::ValuesIn(table()),
+                         support::CaseName());
 
 TEST(StateFiles, ComparisonsOfValuesReadBack) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   WriteStateValue("C:\\doralune\\age", Variant("30"));
   Variant age = ReadStateValue("C:\\doralune\\age");
@@ -125,7 +126,7 @@ TEST(StateFiles, ACommandLineReadsBackWithItsQuotes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempRoot root;
+    support::TempRoot root;
     root.makeDataFolder();
     WriteCommandLine("C:\\doralune\\Pr", c.line);
     EXPECT_EQ(root.bytes("C:\\doralune\\Pr"), c.bytes);
@@ -138,7 +139,7 @@ TEST(StateFiles, ACommandLineReadsBackWithItsQuotes) {
 
 // What is no quoted text reads as every state file does, and fails as it does.
 TEST(StateFiles, ACommandLineFileWithoutAQuotedTextReadsAsAStateFile) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\Pr", "1\r\n");  // the installer's
   Variant installed = ReadCommandLine("C:\\doralune\\Pr");
   EXPECT_EQ(installed.type(), Variant::Type::Integer);
@@ -148,20 +149,20 @@ TEST(StateFiles, ACommandLineFileWithoutAQuotedTextReadsAsAStateFile) {
   root.put("C:\\doralune\\Pr", "\r\n");
   EXPECT_TRUE(ReadCommandLine("C:\\doralune\\Pr").isEmpty());
   root.put("C:\\doralune\\Pr", "");
-  EXPECT_EQ(errorOf([] { ReadCommandLine("C:\\doralune\\Pr"); }), 62);
-  EXPECT_EQ(errorOf([] { ReadCommandLine("C:\\doralune\\missing"); }), 53);
+  EXPECT_EQ(support::errorOf([] { ReadCommandLine("C:\\doralune\\Pr"); }), 62);
+  EXPECT_EQ(support::errorOf([] { ReadCommandLine("C:\\doralune\\missing"); }), 53);
   EXPECT_EQ(root.files().FreeFile(), 1);
 }
 
 TEST(StateFiles, WritingReplacesTheWholeFile) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\first", "\"a much longer old name\"\r\n");
   WriteStateValue("C:\\doralune\\first", Variant("Dan"));
   EXPECT_EQ(root.bytes("C:\\doralune\\first"), "\"Dan\"\r\n");
 }
 
 TEST(StateFiles, OnOffAndonoffAreOneFile) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   WriteStateValue("C:\\doralune\\OnOff", Variant(int16_t(1)));
   WriteStateValue("c:\\Doralune\\onoff", Variant(int16_t(2)));
@@ -171,41 +172,42 @@ TEST(StateFiles, OnOffAndonoffAreOneFile) {
 }
 
 TEST(StateFiles, DriveSysLivesInTheRootOfDriveC) {
-  TempRoot root;  // no data folder: C:\drive.sys needs only drive C
+  support::TempRoot root;  // no data folder: C:\drive.sys needs only drive C
   WriteStateValue("C:\\drive.sys", Variant("D"));
   EXPECT_TRUE(ReadStateValue("c:\\DRIVE.SYS") == "D");
   EXPECT_EQ(root.bytes("C:\\drive.sys"), "\"D\"\r\n");
 }
 
 TEST(StateFiles, ZeroLengthFileFailsToReadWithInputPastEnd) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\d", "");
-  EXPECT_EQ(errorOf([] { ReadStateValue("C:\\doralune\\d"); }), 62);
+  EXPECT_EQ(support::errorOf([] { ReadStateValue("C:\\doralune\\d"); }), 62);
   EXPECT_EQ(root.files().FreeFile(), 1);
 }
 
 TEST(StateFiles, MissingFileFailsToRead) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
-  EXPECT_EQ(errorOf([] { ReadStateValue("C:\\doralune\\timew"); }), 53);
-  EXPECT_EQ(errorOf([] { ReadStateValue("C:\\nofolder\\timew"); }), 76);
+  EXPECT_EQ(support::errorOf([] { ReadStateValue("C:\\doralune\\timew"); }), 53);
+  EXPECT_EQ(support::errorOf([] { ReadStateValue("C:\\nofolder\\timew"); }), 76);
 }
 
 TEST(StateFiles, WriteIntoAMissingFolderFailsWith76) {
-  TempRoot root;  // the data folder is never created by the system
-  EXPECT_EQ(errorOf([] { WriteStateValue("C:\\doralune\\OnOff", Variant(int16_t(1))); }), 76);
+  support::TempRoot root;  // the data folder is never created by the system
+  EXPECT_EQ(support::errorOf([] { WriteStateValue("C:\\doralune\\OnOff", Variant(int16_t(1))); }),
+            76);
   EXPECT_FALSE(root.exists("C:\\doralune"));
   EXPECT_EQ(root.files().FreeFile(), 1);
 }
 
 TEST(StateFiles, WriteIntoAFolderPathFailsWith75) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
-  EXPECT_EQ(errorOf([] { WriteStateValue("C:\\doralune", Variant(int16_t(1))); }), 75);
+  EXPECT_EQ(support::errorOf([] { WriteStateValue("C:\\doralune", Variant(int16_t(1))); }), 75);
 }
 
 TEST(StateFiles, ResumeNextKeepsThePreviousValue) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   Variant mirror("kept");
   rt::ResumeNext step;
@@ -215,7 +217,7 @@ TEST(StateFiles, ResumeNextKeepsThePreviousValue) {
 }
 
 TEST(FileExistsTest, Cases) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   root.put("C:\\doralune\\empty", "");
   root.put("C:\\doralune\\mes.dll", "1\r\n");
@@ -240,21 +242,21 @@ TEST(FileExistsTest, Cases) {
 
 // Nobody writes into the pipe: opening it to read would wait for ever.
 TEST(FileExistsTest, APipeOrADeviceIsNoFileToRead) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   ASSERT_EQ(mkfifo(QFile::encodeName(root.native("C:\\doralune\\mes.dll")).constData(), 0600), 0);
   ASSERT_TRUE(QFile::link("/dev/null", root.native("C:\\doralune\\clock")));
   for (const char* path : {"C:\\doralune\\mes.dll", "C:\\doralune\\clock"}) {
     SCOPED_TRACE(path);
     EXPECT_FALSE(FileExists(path));
-    EXPECT_EQ(errorOf([&] { ReadStateValue(path); }), 75);
-    EXPECT_EQ(errorOf([&] { WriteStateValue(path, Variant(int16_t(1))); }), 75);
+    EXPECT_EQ(support::errorOf([&] { ReadStateValue(path); }), 75);
+    EXPECT_EQ(support::errorOf([&] { WriteStateValue(path, Variant(int16_t(1))); }), 75);
   }
   EXPECT_EQ(root.files().FreeFile(), 1);
 }
 
 TEST(FileExistsTest, UnreadableFileIsFalse) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\secret", "1\r\n");
   QFile::setPermissions(root.native("C:\\doralune\\secret"), QFileDevice::Permissions{});
   QFile probe(root.native("C:\\doralune\\secret"));
@@ -263,7 +265,7 @@ TEST(FileExistsTest, UnreadableFileIsFalse) {
 }
 
 TEST(FileExistsTest, NeverFailsWhenEveryNumberIsTaken) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\mes.dll", "1\r\n");
   rt::FileSystem& fs = root.files();
   for (int n = 1; n <= 255; ++n)

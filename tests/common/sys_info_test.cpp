@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "about_fixture.h"
-#include "case_names.h"
 #include "common/frm_about.h"
 #include "common/frm_about_d.h"
+#include "tests/support/case_names.h"
 
 namespace common {
 namespace {
@@ -83,7 +83,7 @@ TEST_P(SysInfoButton, StartsTheToolTheRegistryNamesOrSaysItIsUnavailable) {
   if (c.started.isEmpty()) {
     EXPECT_TRUE(harness.desktop.started.isEmpty());
     ASSERT_EQ(harness.prompter.shown().size(), 1u);
-    const ScriptedPrompter::Shown& box = harness.prompter.shown().front();
+    const support::ScriptedPrompter::Shown& box = harness.prompter.shown().front();
     EXPECT_EQ(box.text, kUnavailable);
     EXPECT_EQ(box.title, "Doralune");
     EXPECT_EQ(box.buttons, rt::MsgButtons::OK);
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"folder_holding_the_tool", std::nullopt, kFolder, {kFolderTool}, kFolderTool},
         ToolCase{"folder_without_the_tool", std::nullopt, kFolder, {kFolder + "\\other.exe"}, ""},
         ToolCase{"neither_value", std::nullopt, std::nullopt, {kTool, kFolderTool}, ""}),
-    CaseName());
+    support::CaseName());
 
 TEST_F(SysInfo, AToolThatCannotStartGivesTheMessageInTheCompactBoxToo) {
   harness.registry.setString(rt::reg::LocalMachine, kToolKey, "PATH", "C:\\Tools\\info.exe");

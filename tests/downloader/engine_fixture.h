@@ -7,8 +7,8 @@
 #include "downloader/frm_exist.h"
 #include "downloader/frm_save.h"
 #include "downloader/main_window.h"
-#include "harness.h"
-#include "installed_folder.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
 
 namespace downloader {
 
@@ -17,16 +17,16 @@ namespace downloader {
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {
-    installDataFolder(harness.root);
+    support::installDataFolder(harness.root);
     program.start<main>();
     // The second timers are due on whole seconds and fire on the system tick at or after
     // them: acting one tick in, a test that looks whole seconds later sees them fired.
-    harness.advance(kSystemTickMs);
+    harness.advance(support::kSystemTickMs);
   }
 
   main& window() { return program.form<main>(); }
   Ummmmm& m() { return program.ummmmm; }
-  ScriptedSockets::Peer& peer() { return harness.sockets.last(); }
+  support::ScriptedSockets::Peer& peer() { return harness.sockets.last(); }
 
   // Download, then OK on the proposed path (or on `path`): a connection opens.
   void download(const QString& url, const QString& path = {}) {
@@ -44,7 +44,7 @@ class EngineTest : public ::testing::Test {
   // One completion tick.
   void tick() { harness.advance(1000); }
 
-  Harness harness;
+  support::Harness harness;
   Downloader program;
 };
 

@@ -1,7 +1,7 @@
 #include <QDir>
 
 #include "engine_fixture.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(EngineTest, RefusedResumeWritesNothingEvenWhileItsBoxIsOpen) {
   download(kUrl);
   program.form<frmExist>().Command2.click();
   acceptRequest();
-  ScriptedSockets::Peer& refused = peer();
+  support::ScriptedSockets::Peer& refused = peer();
   harness.prompter.answer(rt::MsgResult::OK, [&] {
     refused.deliver(QByteArray(5000, 'z'));
     harness.advance(2000);
@@ -76,7 +76,7 @@ TEST_F(EngineTest, NotFoundRetriesOnceInTheRelativeForm) {
   EXPECT_EQ(acceptRequest(),
             "GET /file.zip HTTP/1.0\r\nAccept: *.*, */*\r\nUser-Agent: Strider\r\nHost: H\r\n\r\n");
 
-  ScriptedSockets::Peer& second = peer();
+  support::ScriptedSockets::Peer& second = peer();
   harness.prompter.answer(rt::MsgResult::OK, [&] { second.deliver("more page"); });
   second.deliver("HTTP/1.0 404 Not Found\r\n\r\npage");
   EXPECT_EQ(harness.prompter.messages(), QStringList{"הקובץ לא נמצא על השרת."});
@@ -91,7 +91,7 @@ TEST_F(EngineTest, FailuresAreReportedAndEndTheDownload) {
   const struct {
     const char* name;
     bool accepted;
-    std::function<void(ScriptedSockets::Peer&)> act;
+    std::function<void(support::ScriptedSockets::Peer&)> act;
     QString message;
   } cases[] = {
       {"403", true, [](auto& p) { p.deliver("HTTP/1.1 403 Forbidden\r\n\r\n<html>"); },
@@ -119,7 +119,7 @@ TEST_F(EngineTest, FailuresAreReportedAndEndTheDownload) {
     download(kUrl);
     program.form<frmExist>().Command1.click();
     if (c.accepted) acceptRequest();
-    ScriptedSockets::Peer& failing = peer();
+    support::ScriptedSockets::Peer& failing = peer();
     harness.prompter.answer(rt::MsgResult::OK, [&] { failing.deliver(okHeader(3) + "new"); });
     c.act(failing);
     ASSERT_EQ(harness.prompter.shown().size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(EngineTest, FailuresAreReportedAndEndTheDownload) {
     EXPECT_EQ(harness.prompter.shown().back().title, "ההורדה נכשלה");
     EXPECT_FALSE(harness.root.exists("C:\\file.zip"));
     EXPECT_EQ(window().Winsock.State(), 0);
-    harness.prompter = ScriptedPrompter();
+    harness.prompter = support::ScriptedPrompter();
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(EngineTest, ABodyCutShortIsReportedAndItsPartStays) {
   const struct {
     const char* name;
     int sent;
-    std::function<void(ScriptedSockets::Peer&)> cut;
+    std::function<void(support::ScriptedSockets::Peer&)> cut;
     QString message;
   } cases[] = {
       {"closed", 2000, [](auto& p) { p.close(); }, "ההורדה נקטעה לפני סופה.\nהתקבלו 1.95 KB."},
@@ -168,7 +168,7 @@ TEST_F(EngineTest, ABodyCutShortIsReportedAndItsPartStays) {
     tick();
     EXPECT_EQ(window().lblStatus.Caption(), "Download Completed");
     EXPECT_EQ(harness.root.bytes(path), QByteArray(c.sent, 'x') + QByteArray(4000 - c.sent, 'y'));
-    harness.prompter = ScriptedPrompter();
+    harness.prompter = support::ScriptedPrompter();
   }
 }
 
@@ -186,7 +186,7 @@ TEST_F(EngineTest, ABodyLongerThanItsLengthIsWrittenToItsLength) {
     const QString path = QString("C:\\%1.bin").arg(c.name);
     download(kUrl, path);
     acceptRequest();
-    ScriptedSockets::Peer& talkative = peer();
+    support::ScriptedSockets::Peer& talkative = peer();
     for (const QByteArray& chunk : c.chunks) talkative.deliver(chunk);
     EXPECT_EQ(harness.root.bytes(path), QByteArray(500, 'x'));
     EXPECT_TRUE(talkative.aborted);
@@ -202,7 +202,7 @@ TEST_F(EngineTest, AWriteThatFailsEndsTheDownloadThere) {
   acceptRequest();
   peer().deliver(okHeader(12) + "1234");
   QDir(harness.root.native("C:\\dl")).removeRecursively();
-  ScriptedSockets::Peer& broken = peer();
+  support::ScriptedSockets::Peer& broken = peer();
   harness.prompter.answer(rt::MsgResult::OK, [&] { broken.deliver("9999"); });
   broken.deliver("5678");
   EXPECT_EQ(harness.prompter.messages(), QStringList{"לא ניתן לכתוב אל הקובץ C:\\dl\\file.zip"});
@@ -218,7 +218,7 @@ TEST_F(EngineTest, DownloadWhileRunningOrPausedStopsTheOldTransfer) {
     SCOPED_TRACE(paused ? "paused" : "running");
     download(kUrl, paused ? "C:\\p-old.zip" : "C:\\r-old.zip");
     acceptRequest();
-    ScriptedSockets::Peer& old = peer();
+    support::ScriptedSockets::Peer& old = peer();
     old.deliver(okHeader(10) + "12345");
     if (paused) window().Command2.click();
     download("http://H/new.zip", paused ? "C:\\p-new.zip" : "C:\\r-new.zip");
@@ -304,7 +304,7 @@ TEST_F(EngineTest, SpeedAndTimeLeftFromTheBytesOfThisConnection) {
 }
 
 TEST(DownloaderStart, WithoutTheDataFolderTheProgramEnds) {
-  Harness harness;
+  support::Harness harness;
   Downloader program;
   harness.prompter.answer(rt::MsgResult::OK);
   program.start<main>();

@@ -3,8 +3,8 @@
 #include "downloader/probas.h"
 #include "downloader/transfer_figures.h"
 #include "downloader/url_parts.h"
-#include "harness.h"
-#include "qt_printers.h"
+#include "tests/support/harness.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {
@@ -126,7 +126,7 @@ TEST(ProposedFileName, FormatCharactersBecomeUnderscores) {
 }
 
 TEST(IsFilePresent, EmptyFileYesMissingOrFolderNo) {
-  Harness harness;
+  support::Harness harness;
   harness.root.put("C:\\empty", {});
   harness.root.makeFolder("C:\\folder");
   EXPECT_TRUE(IsFilePresent("C:\\empty"));

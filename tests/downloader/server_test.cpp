@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "engine_fixture.h"
-#include "local_web_server.h"
-#include "qt_printers.h"
+#include "tests/support/local_web_server.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {
@@ -39,7 +39,8 @@ class ServerTest : public EngineTest {
 
   // Paused downloads are served at 64 MB/s, which spares the machine; a pause lands inside
   // the file however the server spreads its allowance (see waitUntil).
-  void serve(const QString& address, LocalWebServer::Kind kind = LocalWebServer::Kind::Nginx,
+  void serve(const QString& address,
+             support::LocalWebServer::Kind kind = support::LocalWebServer::Kind::Nginx,
              bool ranges = true, int kilobytesPerSecond = 0) {
     ASSERT_TRUE(documents.isValid());
     ASSERT_TRUE(server.start({.kind = kind,
@@ -85,27 +86,27 @@ class ServerTest : public EngineTest {
 
   rt::QtSockets sockets;
   QTemporaryDir documents;
-  LocalWebServer server;
+  support::LocalWebServer server;
 
  private:
   std::unique_ptr<rt::ScopedServices> real_;
 };
 
 TEST_F(ServerTest, LargeFileArrivesWhole) {
-  serve("127.0.0.2");
+  serve("127.0.80.2");
   const QByteArray content = randomBytes(kBigFile);
   publish("big.bin", content);
-  download("http://127.0.0.2/big.bin");
+  download("http://127.0.80.2/big.bin");
   waitForCompletion();
   EXPECT_EQ(sha256(harness.root.bytes("C:\\big.bin")), sha256(content));
-  EXPECT_EQ(server.accessLog(1), QStringList{"GET http://127.0.0.2/big.bin HTTP/1.0|-|200"});
+  EXPECT_EQ(server.accessLog(1), QStringList{"GET http://127.0.80.2/big.bin HTTP/1.0|-|200"});
 }
 
 TEST_F(ServerTest, PausedTwiceAndResumedByRange) {
-  serve("127.0.0.4", LocalWebServer::Kind::Nginx, true, kThrottle);
+  serve("127.0.80.4", support::LocalWebServer::Kind::Nginx, true, kThrottle);
   const QByteArray content = randomBytes(kBigFile);
   publish("big.bin", content);
-  download("http://127.0.0.4/big.bin");
+  download("http://127.0.80.4/big.bin");
   const qint64 first = pauseAfter(8 << 20);
   window().Command2.click();
   const qint64 second = pauseAfter(first + (8 << 20));
@@ -115,14 +116,14 @@ TEST_F(ServerTest, PausedTwiceAndResumedByRange) {
   const QStringList log = server.accessLog(3);
   ASSERT_EQ(log.size(), 3) << log.join("\n").toStdString();
   EXPECT_TRUE(log[0].endsWith("|-|200")) << log[0].toStdString();
-  EXPECT_EQ(log[1], QString("GET http://127.0.0.4/big.bin HTTP/1.0|bytes=%1-|206").arg(first));
-  EXPECT_EQ(log[2], QString("GET http://127.0.0.4/big.bin HTTP/1.0|bytes=%1-|206").arg(second));
+  EXPECT_EQ(log[1], QString("GET http://127.0.80.4/big.bin HTTP/1.0|bytes=%1-|206").arg(first));
+  EXPECT_EQ(log[2], QString("GET http://127.0.80.4/big.bin HTTP/1.0|bytes=%1-|206").arg(second));
 }
 
 TEST_F(ServerTest, ServerThatIgnoresRangesIsRefusedAndThePartStays) {
-  serve("127.0.0.3", LocalWebServer::Kind::Nginx, false, kThrottle);
+  serve("127.0.80.3", support::LocalWebServer::Kind::Nginx, false, kThrottle);
   publish("big.bin", randomBytes(kBigFile));
-  download("http://127.0.0.3/big.bin");
+  download("http://127.0.80.3/big.bin");
   const qint64 part = pauseAfter(4 << 20);
   const QByteArray before = harness.root.bytes("C:\\big.bin");
   harness.prompter.answer(rt::MsgResult::OK, [&] {
@@ -136,10 +137,10 @@ TEST_F(ServerTest, ServerThatIgnoresRangesIsRefusedAndThePartStays) {
 }
 
 TEST_F(ServerTest, PartialContentInHttp10Completes) {
-  serve("127.0.0.5", LocalWebServer::Kind::Lighttpd, true, kThrottle);
+  serve("127.0.80.5", support::LocalWebServer::Kind::Lighttpd, true, kThrottle);
   const QByteArray content = randomBytes(kBigFile);
   publish("big.bin", content);
-  download("http://127.0.0.5/big.bin");
+  download("http://127.0.80.5/big.bin");
   const qint64 part = pauseAfter(8 << 20);
   window().Command2.click();
   waitForCompletion();
@@ -151,20 +152,20 @@ TEST_F(ServerTest, PartialContentInHttp10Completes) {
 }
 
 TEST_F(ServerTest, NotFoundTwiceTriesBothForms) {
-  serve("127.0.0.6");
+  serve("127.0.80.6");
   harness.prompter.answer(rt::MsgResult::OK);
-  download("http://127.0.0.6/missing/file.zip");
+  download("http://127.0.80.6/missing/file.zip");
   waitUntil([&] { return harness.prompter.unusedAnswers() == 0; });
   EXPECT_EQ(harness.prompter.messages(), QStringList{"הקובץ לא נמצא על השרת."});
   EXPECT_EQ(server.accessLog(2),
-            (QStringList{"GET http://127.0.0.6/missing/file.zip HTTP/1.0|-|404",
+            (QStringList{"GET http://127.0.80.6/missing/file.zip HTTP/1.0|-|404",
                          "GET /file.zip HTTP/1.0|-|404"}));
   EXPECT_FALSE(harness.root.exists("C:\\file.zip"));
 }
 
 TEST_F(ServerTest, ABodyCutShortByARealServerIsReported) {
-  ASSERT_TRUE(server.start({.kind = LocalWebServer::Kind::Lighttpd,
-                            .address = "127.0.0.9",
+  ASSERT_TRUE(server.start({.kind = support::LocalWebServer::Kind::Lighttpd,
+                            .address = "127.0.80.9",
                             .documentRoot = documents.path(),
                             .cgiScripts = true}))
       << server.error().toStdString();
@@ -172,7 +173,7 @@ TEST_F(ServerTest, ABodyCutShortByARealServerIsReported) {
           "printf 'Content-Type: application/octet-stream\\r\\nContent-Length: 4000\\r\\n\\r\\n'\n"
           "head -c 2000 /dev/zero\n");
   harness.prompter.answer(rt::MsgResult::OK);
-  download("http://127.0.0.9/short.cgi");
+  download("http://127.0.80.9/short.cgi");
   waitUntil([&] { return harness.prompter.unusedAnswers() == 0; });
   ASSERT_EQ(harness.prompter.messages(), QStringList{"ההורדה נקטעה לפני סופה.\nהתקבלו 1.95 KB."});
   EXPECT_EQ(harness.prompter.shown()[0].title, "ההורדה נכשלה");
@@ -182,19 +183,19 @@ TEST_F(ServerTest, ABodyCutShortByARealServerIsReported) {
 
 TEST_F(ServerTest, NoServerListeningIsReported) {
   harness.prompter.answer(rt::MsgResult::OK);
-  download("http://127.0.0.8/file.zip");
+  download("http://127.0.80.8/file.zip");
   waitUntil([&] { return harness.prompter.unusedAnswers() == 0; });
-  EXPECT_EQ(harness.prompter.messages(), QStringList{"לא ניתן להתחבר לשרת 127.0.0.8"});
+  EXPECT_EQ(harness.prompter.messages(), QStringList{"לא ניתן להתחבר לשרת 127.0.80.8"});
   EXPECT_EQ(window().Winsock.State(), 0);
 }
 
 TEST(LocalWebServerStart, ATakenPortIsAClearFailure) {
   QTcpServer holder;
-  ASSERT_TRUE(holder.listen(QHostAddress("127.0.0.7"), 80));
+  ASSERT_TRUE(holder.listen(QHostAddress("127.0.80.7"), 80));
   QTemporaryDir documents;
-  LocalWebServer server;
-  EXPECT_FALSE(server.start({.address = "127.0.0.7", .documentRoot = documents.path()}));
-  EXPECT_TRUE(server.error().startsWith("port 80 of 127.0.0.7 is taken"))
+  support::LocalWebServer server;
+  EXPECT_FALSE(server.start({.address = "127.0.80.7", .documentRoot = documents.path()}));
+  EXPECT_TRUE(server.error().startsWith("port 80 of 127.0.80.7 is taken"))
       << server.error().toStdString();
 }
 

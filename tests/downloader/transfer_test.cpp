@@ -3,9 +3,9 @@
 #include <QDir>
 
 #include "answers.h"
-#include "harness.h"
-#include "qt_printers.h"
 #include "sockets_link.h"
+#include "tests/support/harness.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {
@@ -19,7 +19,7 @@ const QString kTarget = "C:\\file.zip";
 class TransferTest : public ::testing::Test {
  protected:
   Transfer& transfer() { return link.transfer; }
-  ScriptedSockets::Peer& peer() { return harness.sockets.last(); }
+  support::ScriptedSockets::Peer& peer() { return harness.sockets.last(); }
 
   // Opens a connection for `url` into `path`, as the save-to window does.
   void open(const QString& url = kUrl, const QString& path = kTarget) {
@@ -59,7 +59,7 @@ class TransferTest : public ::testing::Test {
     EXPECT_FALSE(m.ResumeRequested);
   }
 
-  Harness harness;
+  support::Harness harness;
   Ummmmm m;
   SocketsLink link{m};
 };
@@ -141,7 +141,7 @@ TEST_F(TransferTest, EndingsAreNoticedAndWriteNothing) {
   const struct {
     const char* name;
     Start start;
-    std::function<void(ScriptedSockets::Peer&)> act;
+    std::function<void(support::ScriptedSockets::Peer&)> act;
     Kind kind;
     QString statusLine;
   } cases[] = {
@@ -183,7 +183,7 @@ TEST_F(TransferTest, EndingsAreNoticedAndWriteNothing) {
     } else {
       open();
     }
-    ScriptedSockets::Peer& ending = peer();
+    support::ScriptedSockets::Peer& ending = peer();
     c.act(ending);
     ending.deliver(okHeader(3) + "new");
     ASSERT_EQ(link.notices.size(), 1u);
@@ -218,7 +218,7 @@ TEST_F(TransferTest, ABodyCutShortEndsTheTransferAndKeepsItsPart) {
     } else {
       start();
     }
-    ScriptedSockets::Peer& cut = peer();
+    support::ScriptedSockets::Peer& cut = peer();
     cut.deliver(c.answer);
     if (c.orderly) {
       cut.close();
@@ -271,7 +271,7 @@ TEST_F(TransferTest, BytesPastTheDeclaredLengthAreNotWritten) {
     } else {
       start();
     }
-    ScriptedSockets::Peer& talkative = peer();
+    support::ScriptedSockets::Peer& talkative = peer();
     for (const QByteArray& chunk : c.chunks) talkative.deliver(chunk);
     EXPECT_EQ(harness.root.bytes(kTarget), c.file);
     EXPECT_TRUE(talkative.aborted);
@@ -286,7 +286,7 @@ TEST_F(TransferTest, AWriteThatFailsEndsTheTransferThere) {
   start(kUrl, "C:\\dl\\file.zip");
   peer().deliver(okHeader(12) + "1234");
   QDir(harness.root.native("C:\\dl")).removeRecursively();
-  ScriptedSockets::Peer& broken = peer();
+  support::ScriptedSockets::Peer& broken = peer();
   broken.deliver("5678");
   EXPECT_EQ(kinds(), std::vector<Kind>{Kind::WriteFailed});
   EXPECT_TRUE(broken.aborted);
@@ -307,7 +307,7 @@ TEST_F(TransferTest, SpeedFromTheBytesOfThisConnection) {
 TEST_F(TransferTest, PauseKeepsThePlaceAndTheSize) {
   start();
   peer().deliver(okHeader(10) + "123");
-  ScriptedSockets::Peer& paused = peer();
+  support::ScriptedSockets::Peer& paused = peer();
   transfer().Pause();
   EXPECT_TRUE(paused.aborted);
   EXPECT_EQ(transfer().NextPosition, 4);

@@ -4,7 +4,7 @@
 
 #include "downloader/probas.h"
 #include "engine_fixture.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(EngineTest, ANameThatWouldLeaveTheFolderIsNotProposed) {
 
 TEST_F(EngineTest, ClosingTheWindowClosesTheSaveWindowsAndTheConnection) {
   download("http://H/f.zip");
-  ScriptedSockets::Peer& open = peer();
+  support::ScriptedSockets::Peer& open = peer();
   window().Text1.setText("http://H/g.zip");
   window().Command1.click();
   window().exit.choose();

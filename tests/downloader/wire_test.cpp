@@ -2,7 +2,7 @@
 
 #include "downloader/http_request.h"
 #include "downloader/http_response.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace downloader {
 namespace {

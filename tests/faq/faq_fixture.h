@@ -8,7 +8,7 @@
 
 #include "faq/faq_program.h"
 #include "faq/form1.h"
-#include "harness.h"
+#include "tests/support/harness.h"
 
 namespace faq {
 // The question sender on a data folder of the test's own, with the user's details as
@@ -41,7 +41,7 @@ class FaqTest : public ::testing::Test {
     form().Command4.click();
   }
 
-  Harness harness;
+  support::Harness harness;
   FaqProgram program;
 };
 

@@ -9,7 +9,7 @@
 #include "common/frm_about_d.h"
 #include "common/site.h"
 #include "faq_fixture.h"
-#include "loopback_proxy.h"
+#include "tests/support/loopback_proxy.h"
 
 namespace faq {
 namespace {
@@ -121,7 +121,7 @@ TEST_F(QuestionWindow, AFailingStepLetsTheOthersRunAndShowsOneMessageWithTheFirs
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failing);
-    Harness run;
+    support::Harness run;
     run.root.makeDataFolder();
     run.mail.failing = {c.failing};
     FaqProgram faq;
@@ -193,7 +193,7 @@ class OnlineArea : public QuestionWindow {
   }
 
  private:
-  LoopbackProxy proxy_;
+  support::LoopbackProxy proxy_;
 };
 
 TEST_F(OnlineArea, OfflineThePictureShowsAndTheTimerGoesOn) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "faq_fixture.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace faq {
 namespace {

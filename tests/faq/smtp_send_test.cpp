@@ -3,7 +3,7 @@
 
 #include "faq_fixture.h"
 #include "platform/desktop/smtp_mail.h"
-#include "smtp_relay.h"
+#include "tests/support/smtp_relay.h"
 
 namespace faq {
 namespace {
@@ -24,7 +24,7 @@ class SmtpSend : public FaqTest {
   }
 
   // The only message that arrived, with its text decoded.
-  QByteArray arrivedText(SmtpRelay::Received* message = nullptr) {
+  QByteArray arrivedText(support::SmtpRelay::Received* message = nullptr) {
     auto arrived = relay.received();
     EXPECT_EQ(arrived.size(), 1u);
     if (arrived.empty()) return {};
@@ -39,7 +39,7 @@ class SmtpSend : public FaqTest {
     return harness.prompter.shown().empty() ? QString() : harness.prompter.shown().back().text;
   }
 
-  SmtpRelay relay;
+  support::SmtpRelay relay;
 
  private:
   rt::SmtpMailSystem smtp_;
@@ -52,7 +52,7 @@ TEST_F(SmtpSend, TheQuestionArrivesOnceWithItsEnvelopeHeadersAndText) {
   ask("מה שלומך?\nשורה שנייה");
 
   EXPECT_TRUE(harness.prompter.shown().empty());
-  SmtpRelay::Received message;
+  support::SmtpRelay::Received message;
   EXPECT_EQ(arrivedText(&message),
             "מה שלומך?\r\nשורה שנייה" + kGap + ", User Name: Dana Cohen, dana@example.org)");
   EXPECT_EQ(message.header("X-MailFrom"), "faq@doralune.example");
@@ -130,7 +130,7 @@ TEST_F(SmtpSend, LineBreaksInTheDetailsAndTheQuestionStayInTheText) {
   ask("first\n.\nQUIT\n");
 
   EXPECT_TRUE(harness.prompter.shown().empty());
-  SmtpRelay::Received message;
+  support::SmtpRelay::Received message;
   EXPECT_EQ(arrivedText(&message),
             "first\r\n.\r\nQUIT\r\n" + kGap +
                 ", User Name: Dana\r\nBcc: z@evil Cohen\r\n.\r\n, x@y\r\nBcc: z@evil\r\n.\r\nRCPT "

@@ -137,7 +137,7 @@ TEST(UserActions, GoThroughTheDispatcherWhileCodeCausedEventsRunInTheCaller) {
   for (const EventSource& source : sources) {
     SCOPED_TRACE(source.what);
     for (bool byUser : {true, false}) {
-      Harness harness;
+      support::Harness harness;
       TestProgram program;
       Inputs& inputs = program.form<Inputs>();
       inputs.Show();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "tests/support/harness.h"
 
 namespace rt {
 namespace {
@@ -19,7 +19,7 @@ TEST(ClockTexts, TimeIsHhMmSsOnTwentyFourHoursAndDateIsMmDdYyyy) {
       {QDateTime(QDate(2031, 7, 4), QTime(13, 5, 9)), "13:05:09", "07-04-2031"},
       {QDateTime(QDate(987, 3, 10), QTime(12, 30, 0)), "12:30:00", "03-10-0987"},
   };
-  Harness harness;
+  support::Harness harness;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
     harness.time.setNow(c.now);

@@ -168,7 +168,7 @@ TEST(Autostart, AHostileRootReadsBackAsOneExecWithExactlyTheRootAndTheProgram) {
 }
 
 TEST(CdDoorCommands, TheTwoDoorCommandsMoveTheDoorAndAnythingElseFails) {
-  Harness harness;
+  support::Harness harness;
   EXPECT_EQ(mciSendString("set CDAudio door open"), 0);
   EXPECT_EQ(mciSendString("set cdaudio door closed"), 0);
   EXPECT_NE(mciSendString("play cdaudio"), 0);

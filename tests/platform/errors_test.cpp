@@ -174,35 +174,35 @@ TEST(UntrappedErrors, ShowTheRuntimesMessageAndEndTheProgramWithoutUnloads) {
   struct Case {
     const char* what;
     Err failure;
-    std::function<void(TestProgram&, Harness&)> act;
+    std::function<void(TestProgram&, support::Harness&)> act;
     QString message;
     bool opensABoxFirst = false;
   } cases[] = {
       {"a click handler", Err::FileNotFound,
-       [](TestProgram& p, Harness&) { p.form<Faulty>().Fails.click(); },
+       [](TestProgram& p, support::Harness&) { p.form<Faulty>().Fails.click(); },
        "Run-time error '53':\n\nFile not found"},
       {"a timer handler", Err::InputPastEndOfFile,
-       [](TestProgram& p, Harness& h) {
+       [](TestProgram& p, support::Harness& h) {
          p.form<Faulty>().Timer1.setEnabled(true);
          h.advance(100);
        },
        "Run-time error '62':\n\nInput past end of file"},
       {"a change handler run by a click's assignment", Err::TypeMismatch,
-       [](TestProgram& p, Harness&) { p.form<Faulty>().SetsText.click(); },
+       [](TestProgram& p, support::Harness&) { p.form<Faulty>().SetsText.click(); },
        "Run-time error '13':\n\nType mismatch"},
       {"the load of a window shown by a click", Err::FileNotFound,
-       [](TestProgram& p, Harness&) { p.form<Faulty>().LoadsOther.click(); },
+       [](TestProgram& p, support::Harness&) { p.form<Faulty>().LoadsOther.click(); },
        "Run-time error '76':\n\nPath not found"},
       {"a timer firing while a message box is open", Err::Overflow,
-       [](TestProgram& p, Harness&) { p.form<Faulty>().Asks.click(); },
+       [](TestProgram& p, support::Harness&) { p.form<Faulty>().Asks.click(); },
        "Run-time error '6':\n\nOverflow", true},
       {"the start-up window's load", Err::FileNotFound,
-       [](TestProgram& p, Harness&) { p.start<FailsToLoad>(); },
+       [](TestProgram& p, support::Harness&) { p.start<FailsToLoad>(); },
        "Run-time error '76':\n\nPath not found"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Harness harness;
+    support::Harness harness;
     TestProgram program;
     Faulty& faulty = program.form<Faulty>();
     faulty.failure = c.failure;
@@ -213,7 +213,7 @@ TEST(UntrappedErrors, ShowTheRuntimesMessageAndEndTheProgramWithoutUnloads) {
     c.act(program, harness);
 
     ASSERT_FALSE(harness.prompter.shown().empty());
-    const ScriptedPrompter::Shown& box = harness.prompter.shown().back();
+    const support::ScriptedPrompter::Shown& box = harness.prompter.shown().back();
     EXPECT_EQ(box.text, c.message);
     EXPECT_EQ(box.title, kTestTitle);
     EXPECT_EQ(box.icon, MsgIcon::Critical);
@@ -230,7 +230,7 @@ TEST(UntrappedErrors, ShowTheRuntimesMessageAndEndTheProgramWithoutUnloads) {
 // The program is ending while the runtime's message is open: the timer that failed
 // must not fail again and open another message behind it.
 TEST(UntrappedErrors, TheTimerThatFailedFiresNoMoreWhileTheMessageIsOpen) {
-  Harness harness;
+  support::Harness harness;
   TestProgram program;
   Faulty& faulty = program.form<Faulty>();
   faulty.failure = Err::InputPastEndOfFile;

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 #include "platform/runtime/runtime_error.h"
-#include "runtime_errors.h"
+#include "tests/support/runtime_errors.h"
 #include "tests/support/temp_root.h"
 
 using rt::Err;
@@ -21,7 +21,7 @@ using Mode = rt::FileSystem::OpenMode;
 
 namespace {
 
-QByteArray writtenBy(TempRoot& root, const Variant& value) {
+QByteArray writtenBy(support::TempRoot& root, const Variant& value) {
   rt::FileSystem& fs = root.files();
   int n = fs.FreeFile();
   fs.Open("C:\\doralune\\value", Mode::Output, n);
@@ -30,7 +30,7 @@ QByteArray writtenBy(TempRoot& root, const Variant& value) {
   return root.bytes("C:\\doralune\\value");
 }
 
-Variant readFrom(TempRoot& root, const QByteArray& content) {
+Variant readFrom(support::TempRoot& root, const QByteArray& content) {
   root.put("C:\\doralune\\value", content);
   rt::FileSystem& fs = root.files();
   int n = fs.FreeFile();
@@ -45,7 +45,7 @@ Variant readFrom(TempRoot& root, const QByteArray& content) {
 // ---- path mapping ------------------------------------------------------------
 
 TEST(FileSystemPaths, WindowsPathMapsUnderTheRoot) {
-  TempRoot root;
+  support::TempRoot root;
   rt::FileSystem& fs = root.files();
   EXPECT_EQ(fs.nativePath("D:\\dir\\file.txt"), root.root() + "/d/dir/file.txt");
   EXPECT_EQ(fs.nativePath("d:/dir/file.txt"), root.root() + "/d/dir/file.txt");
@@ -55,18 +55,18 @@ TEST(FileSystemPaths, WindowsPathMapsUnderTheRoot) {
 }
 
 TEST(FileSystemPaths, NativeAbsolutePathPassesThrough) {
-  TempRoot root;
+  support::TempRoot root;
   EXPECT_EQ(root.native("/home/user/Music/Song.WAV"), "/home/user/Music/Song.WAV");
 }
 
 TEST(FileSystemPaths, DriveCExistsFromTheStart) {
-  TempRoot root;
+  support::TempRoot root;
   EXPECT_TRUE(QFileInfo(root.root() + "/c").isDir());
   EXPECT_FALSE(QFileInfo::exists(root.root() + "/d"));
 }
 
 TEST(FileSystemPaths, EveryComponentIsMatchedCaseBlind) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\Doralune\\OnOff", "1\r\n");
   QString expected = root.root() + "/c/Doralune/OnOff";
   EXPECT_EQ(root.native("C:\\doralune\\OnOff"), expected);
@@ -76,13 +76,13 @@ TEST(FileSystemPaths, EveryComponentIsMatchedCaseBlind) {
 }
 
 TEST(FileSystemPaths, TheDriveFolderIsMatchedCaseBlindToo) {
-  TempRoot root;
+  support::TempRoot root;
   QDir().mkpath(root.root() + "/E/Setup");
   EXPECT_EQ(root.native("e:\\setup"), root.root() + "/E/Setup");
 }
 
 TEST(FileSystemPaths, ExactCaseWinsThenFirstInSortedOrder) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\d\\abc", "x");
   QFile(root.root() + "/c/d/ABC").open(QIODevice::WriteOnly);
   QFile(root.root() + "/c/d/Abc").open(QIODevice::WriteOnly);
@@ -92,13 +92,13 @@ TEST(FileSystemPaths, ExactCaseWinsThenFirstInSortedOrder) {
 }
 
 TEST(FileSystemPaths, MissingComponentsKeepTheirSpelling) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   EXPECT_EQ(root.native("C:\\DoraLune\\New\\File.TXT"), root.root() + "/c/doralune/New/File.TXT");
 }
 
 TEST(FileSystemPaths, TwoSpellingsNeverBecomeTwoFiles) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   rt::FileSystem& fs = root.files();
   fs.Open("C:\\doralune\\OnOff", Mode::Output, 1);
@@ -112,7 +112,7 @@ TEST(FileSystemPaths, TwoSpellingsNeverBecomeTwoFiles) {
 }
 
 TEST(FileSystemPaths, RelativePathsUseTheCurrentFolder) {
-  TempRoot root;
+  support::TempRoot root;
   rt::FileSystem& fs = root.files();
   EXPECT_EQ(fs.CurDir(), "C:\\");
   EXPECT_EQ(fs.nativePath("setup.exe"), root.root() + "/c/setup.exe");
@@ -125,13 +125,13 @@ TEST(FileSystemPaths, RelativePathsUseTheCurrentFolder) {
 }
 
 TEST(FileSystemPaths, DotDotNeverLeavesTheDrive) {
-  TempRoot root;
+  support::TempRoot root;
   EXPECT_EQ(root.native("C:\\..\\..\\etc\\passwd"), root.root() + "/c/etc/passwd");
   EXPECT_EQ(root.native("C:\\a\\.\\b\\..\\c"), root.root() + "/c/a/c");
 }
 
 TEST(FileSystemPaths, HebrewNamesWork) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   rt::FileSystem& fs = root.files();
   fs.Open(QString::fromUtf8("C:\\doralune\\שלום.txt"), Mode::Output, 1);
@@ -142,40 +142,41 @@ TEST(FileSystemPaths, HebrewNamesWork) {
 // ---- Open and Close ----------------------------------------------------------
 
 TEST(FileSystemOpen, ErrorsCarryTheRuntimeNumbers) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   rt::FileSystem& fs = root.files();
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\missing", Mode::Input, 1); }), 53);
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\nofolder\\x", Mode::Input, 1); }), 76);
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\nofolder\\x", Mode::Output, 1); }), 76);
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\nofolder\\x", Mode::Binary, 1); }), 76);
-  EXPECT_EQ(errorOf([&] { fs.Open("Q:\\x", Mode::Output, 1); }), 76);  // no such drive
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune", Mode::Input, 1); }), 75);
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\Doralune\\", Mode::Output, 1); }), 75);
-  EXPECT_EQ(errorOf([&] { fs.Open("", Mode::Input, 1); }), 75);
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\a?b", Mode::Output, 1); }), 52);
-  EXPECT_EQ(errorOf([&] { fs.Open("1:\\doralune\\setup\\setup.bat", Mode::Input, 1); }), 52);
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\x", Mode::Output, 0); }), 52);
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\x", Mode::Output, 512); }), 52);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune\\missing", Mode::Input, 1); }), 53);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\nofolder\\x", Mode::Input, 1); }), 76);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\nofolder\\x", Mode::Output, 1); }), 76);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\nofolder\\x", Mode::Binary, 1); }), 76);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("Q:\\x", Mode::Output, 1); }), 76);  // no such drive
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune", Mode::Input, 1); }), 75);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\Doralune\\", Mode::Output, 1); }), 75);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("", Mode::Input, 1); }), 75);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune\\a?b", Mode::Output, 1); }), 52);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("1:\\doralune\\setup\\setup.bat", Mode::Input, 1); }),
+            52);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune\\x", Mode::Output, 0); }), 52);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune\\x", Mode::Output, 512); }), 52);
   EXPECT_EQ(fs.FreeFile(), 1);  // nothing stayed open
 }
 
 TEST(FileSystemOpen, AFileThatCannotBeOpenedForTheModeIsAnAccessError) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\locked", "1\r\n");
   QFile::setPermissions(root.native("C:\\doralune\\locked"), QFileDevice::Permissions{});
   QFile probe(root.native("C:\\doralune\\locked"));
   if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "running with rights that ignore modes";
   rt::FileSystem& fs = root.files();
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\locked", Mode::Input, 1); }), 75);
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\locked", Mode::Output, 1); }), 75);
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\locked", Mode::Binary, 1); }), 75);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune\\locked", Mode::Input, 1); }), 75);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune\\locked", Mode::Output, 1); }), 75);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune\\locked", Mode::Binary, 1); }), 75);
 }
 
 // A pipe or a device in place of a file is a file that cannot be opened, in every mode; the
 // pipe is held open at its other end here, so that an open that would wait returns anyway.
 TEST(FileSystemOpen, APipeOrADeviceInPlaceOfAFileIsAnAccessError) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   const QString pipe = root.native("C:\\doralune\\mes.dll");
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -186,7 +187,7 @@ TEST(FileSystemOpen, APipeOrADeviceInPlaceOfAFileIsAnAccessError) {
   for (const char* path : {"C:\\doralune\\mes.dll", "C:\\doralune\\clock"}) {
     SCOPED_TRACE(path);
     for (Mode mode : {Mode::Input, Mode::Output, Mode::Binary})
-      EXPECT_EQ(errorOf([&] { fs.Open(path, mode, 1); }), 75) << int(mode);
+      EXPECT_EQ(support::errorOf([&] { fs.Open(path, mode, 1); }), 75) << int(mode);
     EXPECT_EQ(fs.FreeFile(), 1);
   }
   char byte;
@@ -196,25 +197,25 @@ TEST(FileSystemOpen, APipeOrADeviceInPlaceOfAFileIsAnAccessError) {
 
 // With nobody at its other end, opening a pipe would wait for a writer forever.
 TEST(FileSystemOpen, APipeWithNobodyAtItsOtherEndIsRefusedAtOnce) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   ASSERT_EQ(mkfifo(QFile::encodeName(root.native("C:\\doralune\\d")).constData(), 0600), 0);
   rt::FileSystem& fs = root.files();
   for (Mode mode : {Mode::Input, Mode::Output, Mode::Binary})
-    EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\d", mode, 1); }), 75) << int(mode);
+    EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune\\d", mode, 1); }), 75) << int(mode);
 }
 
 TEST(FileSystemOpen, NumbersInUse) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   rt::FileSystem& fs = root.files();
   EXPECT_EQ(fs.FreeFile(), 1);
   fs.Open("C:\\doralune\\a", Mode::Output, 1);
   EXPECT_EQ(fs.FreeFile(), 2);
-  EXPECT_EQ(errorOf([&] { fs.Open("C:\\doralune\\b", Mode::Output, 1); }), 55);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune\\b", Mode::Output, 1); }), 55);
   // The same file once more for output (any spelling) is "already open" too.
-  EXPECT_EQ(errorOf([&] { fs.Open("c:\\DORALUNE\\A", Mode::Output, 2); }), 55);
-  EXPECT_EQ(errorOf([&] { fs.Open("c:\\doralune\\a", Mode::Input, 2); }), 55);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("c:\\DORALUNE\\A", Mode::Output, 2); }), 55);
+  EXPECT_EQ(support::errorOf([&] { fs.Open("c:\\doralune\\a", Mode::Input, 2); }), 55);
   fs.Open("C:\\doralune\\b", Mode::Output, 3);
   EXPECT_EQ(fs.FreeFile(), 2);
   fs.Close(1);
@@ -230,7 +231,7 @@ TEST(FileSystemOpen, NumbersInUse) {
 }
 
 TEST(FileSystemOpen, OutputTruncatesBinaryDoesNot) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\f", "abcdef");
   rt::FileSystem& fs = root.files();
   fs.Open("C:\\doralune\\f", Mode::Binary, 1);
@@ -262,7 +263,7 @@ TEST(FileSystemOpen, OutputLeavesExactlyWhatWasWrittenOverAnyOldContent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempRoot root;
+    support::TempRoot root;
     root.makeDataFolder();
     if (!c.old.isNull()) root.put("C:\\doralune\\f", c.old);
     rt::FileSystem& fs = root.files();
@@ -274,30 +275,30 @@ TEST(FileSystemOpen, OutputLeavesExactlyWhatWasWrittenOverAnyOldContent) {
 }
 
 TEST(FileSystemOpen, StatementsOnWrongNumbersOrModes) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\f", "1\r\n");
   rt::FileSystem& fs = root.files();
-  EXPECT_EQ(errorOf([&] { fs.Write(7, Variant(int16_t(1))); }), 52);
-  EXPECT_EQ(errorOf([&] { fs.Input(7); }), 52);
-  EXPECT_EQ(errorOf([&] { fs.Put(7, 1, "x"); }), 52);
+  EXPECT_EQ(support::errorOf([&] { fs.Write(7, Variant(int16_t(1))); }), 52);
+  EXPECT_EQ(support::errorOf([&] { fs.Input(7); }), 52);
+  EXPECT_EQ(support::errorOf([&] { fs.Put(7, 1, "x"); }), 52);
   fs.Open("C:\\doralune\\f", Mode::Input, 1);
-  EXPECT_EQ(errorOf([&] { fs.Write(1, Variant(int16_t(1))); }), 54);
-  EXPECT_EQ(errorOf([&] { fs.Put(1, 1, "x"); }), 54);
+  EXPECT_EQ(support::errorOf([&] { fs.Write(1, Variant(int16_t(1))); }), 54);
+  EXPECT_EQ(support::errorOf([&] { fs.Put(1, 1, "x"); }), 54);
   fs.Close(1);
   fs.Open("C:\\doralune\\f", Mode::Output, 1);
-  EXPECT_EQ(errorOf([&] { fs.Input(1); }), 54);
-  EXPECT_EQ(errorOf([&] { fs.Put(1, 1, "x"); }), 54);
+  EXPECT_EQ(support::errorOf([&] { fs.Input(1); }), 54);
+  EXPECT_EQ(support::errorOf([&] { fs.Put(1, 1, "x"); }), 54);
   fs.Close(1);
   fs.Open("C:\\doralune\\f", Mode::Binary, 1);
-  EXPECT_EQ(errorOf([&] { fs.Write(1, Variant(int16_t(1))); }), 54);
-  EXPECT_EQ(errorOf([&] { fs.Put(1, 0, "x"); }), 63);
+  EXPECT_EQ(support::errorOf([&] { fs.Write(1, Variant(int16_t(1))); }), 54);
+  EXPECT_EQ(support::errorOf([&] { fs.Put(1, 0, "x"); }), 63);
   fs.Close(1);
 }
 
 // ---- Put and Get ---------------------------------------------------------------
 
 TEST(FileSystemBinary, PutWritesAtAPositionWithoutTruncating) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\Downloads\\setup.exe", "0123456789");
   rt::FileSystem& fs = root.files();
   fs.Open("c:\\downloads\\SETUP.EXE", Mode::Binary, 1);
@@ -310,7 +311,7 @@ TEST(FileSystemBinary, PutWritesAtAPositionWithoutTruncating) {
 }
 
 TEST(FileSystemBinary, ChunksOpenedAndClosedPerPutAppendInOrder) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeFolder("C:\\Downloads");
   rt::FileSystem& fs = root.files();
   qint64 next = 1;
@@ -326,7 +327,7 @@ TEST(FileSystemBinary, ChunksOpenedAndClosedPerPutAppendInOrder) {
 }
 
 TEST(FileSystemBinary, PutBeyondTheEndPadsWithZeros) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   rt::FileSystem& fs = root.files();
   fs.Open("C:\\doralune\\sparse", Mode::Binary, 1);
@@ -336,7 +337,7 @@ TEST(FileSystemBinary, PutBeyondTheEndPadsWithZeros) {
 }
 
 TEST(FileSystemBinary, GetReadsAtAPosition) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\f", "abcdef");
   rt::FileSystem& fs = root.files();
   fs.Open("C:\\F", Mode::Binary, 1);
@@ -349,26 +350,26 @@ TEST(FileSystemBinary, GetReadsAtAPosition) {
 // ---- FileLen, Kill, Dir --------------------------------------------------------
 
 TEST(FileSystemFiles, FileLenKillDir) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\Windows\\MSINFO32.EXE", "MZ");
   root.put("C:\\doralune\\empty", "");
   rt::FileSystem& fs = root.files();
   EXPECT_EQ(fs.FileLen("c:\\windows\\msinfo32.exe"), 2);
   EXPECT_EQ(fs.FileLen("C:\\doralune\\EMPTY"), 0);
-  EXPECT_EQ(errorOf([&] { fs.FileLen("C:\\doralune\\missing"); }), 53);
-  EXPECT_EQ(errorOf([&] { fs.FileLen("C:\\nofolder\\missing"); }), 53);
-  EXPECT_EQ(errorOf([&] { fs.FileLen("C:\\doralune"); }), 53);
-  EXPECT_EQ(errorOf([&] { fs.FileLen(""); }), 53);
+  EXPECT_EQ(support::errorOf([&] { fs.FileLen("C:\\doralune\\missing"); }), 53);
+  EXPECT_EQ(support::errorOf([&] { fs.FileLen("C:\\nofolder\\missing"); }), 53);
+  EXPECT_EQ(support::errorOf([&] { fs.FileLen("C:\\doralune"); }), 53);
+  EXPECT_EQ(support::errorOf([&] { fs.FileLen(""); }), 53);
 
   EXPECT_EQ(fs.Dir("c:\\WINDOWS\\msinfo32.exe"), "MSINFO32.EXE");
   EXPECT_EQ(fs.Dir("C:\\Windows\\nothing.exe"), "");
   EXPECT_EQ(fs.Dir("C:\\Windows"), "");
   EXPECT_EQ(fs.Dir(""), "");
 
-  EXPECT_EQ(errorOf([&] { fs.Kill("C:\\doralune\\missing"); }), 53);
-  EXPECT_EQ(errorOf([&] { fs.Kill("C:\\doralune"); }), 53);
+  EXPECT_EQ(support::errorOf([&] { fs.Kill("C:\\doralune\\missing"); }), 53);
+  EXPECT_EQ(support::errorOf([&] { fs.Kill("C:\\doralune"); }), 53);
   fs.Open("C:\\doralune\\empty", Mode::Input, 1);
-  EXPECT_EQ(errorOf([&] { fs.Kill("C:\\doralune\\Empty"); }), 75);
+  EXPECT_EQ(support::errorOf([&] { fs.Kill("C:\\doralune\\Empty"); }), 75);
   fs.Close(1);
   fs.Kill("C:\\doralune\\Empty");
   EXPECT_FALSE(root.exists("C:\\doralune\\empty"));
@@ -377,7 +378,7 @@ TEST(FileSystemFiles, FileLenKillDir) {
 // ---- Write # -------------------------------------------------------------------
 
 TEST(FileSystemWrite, WriteForms) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   EXPECT_EQ(writtenBy(root, Variant(int16_t(1))), "1\r\n");
   EXPECT_EQ(writtenBy(root, Variant(int16_t(-32768))), "-32768\r\n");
@@ -396,7 +397,7 @@ TEST(FileSystemWrite, WriteForms) {
 }
 
 TEST(FileSystemWrite, TextIsWindows1255) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   EXPECT_EQ(writtenBy(root, Variant(QString::fromUtf8("שלום"))), "\"\xf9\xec\xe5\xed\"\r\n");
   // A character the code page cannot hold becomes "?", and the rest is kept.
@@ -404,7 +405,7 @@ TEST(FileSystemWrite, TextIsWindows1255) {
 }
 
 TEST(FileSystemWrite, SeveralWritesOnOneNumberFollowEachOther) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   rt::FileSystem& fs = root.files();
   fs.Open("C:\\doralune\\two", Mode::Output, 1);
@@ -417,14 +418,14 @@ TEST(FileSystemWrite, SeveralWritesOnOneNumberFollowEachOther) {
   EXPECT_FALSE(fs.Eof(1));
   EXPECT_TRUE(fs.Input(1) == "x");
   EXPECT_TRUE(fs.Eof(1));
-  EXPECT_EQ(errorOf([&] { fs.Input(1); }), 62);
+  EXPECT_EQ(support::errorOf([&] { fs.Input(1); }), 62);
   fs.Close(1);
 }
 
 // ---- Input # -------------------------------------------------------------------
 
 TEST(FileSystemInput, UnquotedFields) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   Variant one = readFrom(root, "1\r\n");
   EXPECT_EQ(one.type(), Variant::Type::Integer);
@@ -448,7 +449,7 @@ TEST(FileSystemInput, UnquotedFields) {
 }
 
 TEST(FileSystemInput, EmptyFields) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   EXPECT_TRUE(readFrom(root, "\r\n").isEmpty());
   EXPECT_TRUE(readFrom(root, "\n").isEmpty());
@@ -458,7 +459,7 @@ TEST(FileSystemInput, EmptyFields) {
 }
 
 TEST(FileSystemInput, QuotedFields) {
-  TempRoot root;
+  support::TempRoot root;
   root.makeDataFolder();
   Variant digits = readFrom(root, "\"30\"\r\n");
   EXPECT_TRUE(digits.isText());
@@ -475,29 +476,29 @@ TEST(FileSystemInput, QuotedFields) {
 }
 
 TEST(FileSystemInput, AfterAQuotedFieldTheNextFieldFollows) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\f", "\"a\" , 2\r\n\"b\"\r\n");
   rt::FileSystem& fs = root.files();
   fs.Open("C:\\f", Mode::Input, 1);
   EXPECT_TRUE(fs.Input(1) == "a");
   EXPECT_TRUE(fs.Input(1) == 2);
   EXPECT_TRUE(fs.Input(1) == "b");
-  EXPECT_EQ(errorOf([&] { fs.Input(1); }), 62);
+  EXPECT_EQ(support::errorOf([&] { fs.Input(1); }), 62);
   fs.Close(1);
 }
 
 TEST(FileSystemInput, ZeroLengthFileIsInputPastEnd) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\doralune\\empty", "");
   rt::FileSystem& fs = root.files();
   fs.Open("C:\\doralune\\empty", Mode::Input, 1);
   EXPECT_TRUE(fs.Eof(1));
-  EXPECT_EQ(errorOf([&] { fs.Input(1); }), static_cast<int>(Err::InputPastEndOfFile));
+  EXPECT_EQ(support::errorOf([&] { fs.Input(1); }), static_cast<int>(Err::InputPastEndOfFile));
   fs.Close(1);
 }
 
 TEST(FileSystemInput, InputWorksOnBinaryChannels) {
-  TempRoot root;
+  support::TempRoot root;
   root.put("C:\\f", "12,\"x\"\r\n");
   rt::FileSystem& fs = root.files();
   fs.Open("C:\\f", Mode::Binary, 1);
@@ -544,12 +545,12 @@ TEST(FileSystemRoot, ARelativeRootIsMadeAbsoluteOnceAndHandedOnSo) {
 TEST(TempRootHelper, InstallsItsFileSystemAndRestoresThePrevious) {
   rt::Services before = rt::services();
   {
-    TempRoot root;
+    support::TempRoot root;
     EXPECT_EQ(&rt::files(), &root.files());
     EXPECT_EQ(rt::services().clock, before.clock);
     EXPECT_EQ(rt::services().registry, before.registry);
     {
-      TempRoot inner;
+      support::TempRoot inner;
       EXPECT_EQ(&rt::files(), &inner.files());
     }
     EXPECT_EQ(&rt::files(), &root.files());

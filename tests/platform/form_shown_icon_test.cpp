@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 
 #include "tests/platform/forms_fixture.h"
@@ -53,6 +54,35 @@ TEST_F(FormShownAndIcon, AnIconSetFromCodeShowsAtOnceAndTheDesignIconComesBackAt
   table.Load();
   EXPECT_EQ(imageOf(table.Icon()), imageOf(filled(Qt::red)));
   EXPECT_EQ(imageOf(table.window()->windowIcon()), imageOf(filled(Qt::red)));
+}
+
+// A program with an icon of its own, and a window that has none.
+class IconProgram : public Program {
+ public:
+  IconProgram() : Program(Info{.title = "Icons", .icon = filled(Qt::green)}) {}
+};
+
+class Plain : public Form {
+ public:
+  using ProgramType = IconProgram;
+  explicit Plain(IconProgram& program) : Form(program, "Plain", {.client = {0, 0, 4800, 3600}}) {}
+};
+
+class Marked : public Form {
+ public:
+  using ProgramType = IconProgram;
+  explicit Marked(IconProgram& program)
+      : Form(program, "Marked", {.client = {0, 0, 4800, 3600}, .icon = filled(Qt::red)}) {}
+};
+
+TEST(ProgramIcon, AWindowOrBoxWithoutAnIconOfItsOwnShowsItsProgramsIcon) {
+  support::Harness harness;
+  IconProgram program;
+  EXPECT_EQ(imageOf(program.form<Plain>().window()->windowIcon()), imageOf(filled(Qt::green)));
+  EXPECT_EQ(imageOf(program.form<Marked>().window()->windowIcon()), imageOf(filled(Qt::red)));
+  // A box opened while no window of the program is active.
+  QMessageBox box;
+  EXPECT_EQ(imageOf(box.windowIcon()), imageOf(filled(Qt::green)));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/runtime_error.h"
-#include "runtime_errors.h"
+#include "tests/support/runtime_errors.h"
 
 namespace rt {
 namespace {
@@ -23,7 +23,7 @@ void expectFormats(std::initializer_list<Case> cases) {
 
 // The runtime error number Format raises; 0 when it raises none.
 int formatError(const Variant& value, const char* pattern) {
-  return errorOf([&] { Format(value, QString::fromUtf8(pattern)); });
+  return support::errorOf([&] { Format(value, QString::fromUtf8(pattern)); });
 }
 
 constexpr int kTypeMismatch = 13;

@@ -48,7 +48,7 @@ class FormsTest : public ::testing::Test {
   }
   bool ended() const { return harness.exit.ended; }
 
-  Harness harness;
+  support::Harness harness;
   TestProgram program;
 };
 

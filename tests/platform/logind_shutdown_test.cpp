@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace rt {
 namespace {

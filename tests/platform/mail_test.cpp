@@ -11,10 +11,10 @@
 #include <mutex>
 
 #include "forms_fixture.h"
-#include "harness.h"
 #include "platform/desktop/mail_message.h"
 #include "platform/desktop/smtp_mail.h"
-#include "runtime_errors.h"
+#include "tests/support/harness.h"
+#include "tests/support/runtime_errors.h"
 
 namespace rt {
 namespace {
@@ -143,7 +143,7 @@ TEST(MailMessage, MessageIdsDifferAndLieOnTheSendersDomain) {
 
 class SmtpSessions : public ::testing::Test {
  protected:
-  Harness harness;
+  support::Harness harness;
   SmtpMailSystem mail;
   const MailSettings good{"127.0.0.1:9", "faq@doralune.example"};
 };
@@ -162,7 +162,7 @@ TEST_F(SmtpSessions, SignOnChecksTheSettingsWithoutTheNetwork) {
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(errorOf([&] { mail.signOn(c.settings); }), int(kMailFailure));
+    EXPECT_EQ(support::errorOf([&] { mail.signOn(c.settings); }), int(kMailFailure));
   }
   // Nothing listens on the discard port: signing on still succeeds.
   EXPECT_NE(mail.signOn(good), 0);
@@ -172,19 +172,22 @@ TEST_F(SmtpSessions, ANewSignOnReplacesTheSessionBefore) {
   long first = mail.signOn(good);
   long second = mail.signOn(good);
   EXPECT_NE(first, second);
-  EXPECT_EQ(errorOf([&] { mail.fetch(first); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.fetch(second); }), 0);
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(first); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(second); }), 0);
 
   mail.signOff(second);
-  EXPECT_EQ(errorOf([&] { mail.fetch(second); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.signOff(second); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.fetch(0); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(second); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.signOff(second); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(0); }), int(kMailFailure));
 }
 
 TEST_F(SmtpSessions, AFailedSignOnLeavesNoSessionOpen) {
   long open = mail.signOn(good);
-  EXPECT_EQ(errorOf([&] { mail.signOn({"bad", "faq@doralune.example"}); }), int(kMailFailure));
-  EXPECT_EQ(errorOf([&] { mail.fetch(open); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] {
+              mail.signOn({"bad", "faq@doralune.example"});
+            }),
+            int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { mail.fetch(open); }), int(kMailFailure));
 }
 
 TEST_F(SmtpSessions, OnlyAMailAddressResolvesAndIsSent) {
@@ -192,7 +195,7 @@ TEST_F(SmtpSessions, OnlyAMailAddressResolvesAndIsSent) {
   EXPECT_EQ(mail.resolveName(session, "support@doralune.example"), "support@doralune.example");
   for (const char* address : {"support@doralune.example\r\nBcc: z@evil", "", "a b@c"}) {
     SCOPED_TRACE(address);
-    EXPECT_EQ(errorOf([&] { mail.resolveName(session, address); }), int(kMailFailure));
+    EXPECT_EQ(support::errorOf([&] { mail.resolveName(session, address); }), int(kMailFailure));
     try {
       mail.send(session, {address, "Doralune- Faq", "text"});
       ADD_FAILURE() << "sent";
@@ -216,12 +219,12 @@ Services withMail(MailSystem& system) {
 }
 
 // Notes whether the wait cursor is up while the message goes.
-class CursorWatchingMail : public RecordingMail {
+class CursorWatchingMail : public support::RecordingMail {
  public:
   void send(long session, const OutgoingMail& mail) override {
     waitCursorUp = QGuiApplication::overrideCursor() &&
                    QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
-    RecordingMail::send(session, mail);
+    support::RecordingMail::send(session, mail);
   }
   bool waitCursorUp = false;
 };
@@ -248,7 +251,7 @@ TEST_F(FormsTest, TheWaitCursorIsUpWhileAMessageGoesAndGoneAfterEvenOnFailure) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
   watching.failing = {"Send"};
-  EXPECT_EQ(errorOf([&] { window.messages.Send(); }), int(kMailFailure));
+  EXPECT_EQ(support::errorOf([&] { window.messages.Send(); }), int(kMailFailure));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -273,7 +276,7 @@ TEST_F(FormsTest, ComposeStartsAnEmptyMessageAndALoadForgetsTheSession) {
 // While its message goes, asks the program's thread to take a click, keys and the close
 // button, then to repaint the window; it waits for the paint a few seconds at most, so a
 // program whose thread the send holds fails instead of hanging.
-class ProbingMail : public RecordingMail {
+class ProbingMail : public support::RecordingMail {
  public:
   struct Seen {
     bool answered = false;
@@ -285,7 +288,7 @@ class ProbingMail : public RecordingMail {
 
   void send(long session, const OutgoingMail& mail) override {
     // A send that input started again only records.
-    if (probed_.exchange(true)) return RecordingMail::send(session, mail);
+    if (probed_.exchange(true)) return support::RecordingMail::send(session, mail);
     auto probe = std::make_shared<Probe>();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [this, probe] { act(probe); }, Qt::QueuedConnection);
@@ -294,7 +297,7 @@ class ProbingMail : public RecordingMail {
         probe->answered.wait_for(lock, std::chrono::seconds(5), [&] { return probe->paintSeen; });
     probe->abandoned = true;
     lock.unlock();
-    RecordingMail::send(session, mail);
+    support::RecordingMail::send(session, mail);
   }
 
  private:

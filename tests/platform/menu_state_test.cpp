@@ -1,5 +1,5 @@
 #include "forms_fixture.h"
-#include "menus_as_shown.h"
+#include "tests/support/menus_as_shown.h"
 
 namespace rt {
 namespace {
@@ -21,7 +21,8 @@ class MenuState : public FormsTest {
  protected:
   void expectShownAsTheirState() {
     MenuForm& f = form<MenuForm>();
-    for (MenuItem* item : {&f.mnuGame, &f.mnuOptions, &f.mnuLevel}) expectShownAsItsState(f, *item);
+    for (MenuItem* item : {&f.mnuGame, &f.mnuOptions, &f.mnuLevel})
+      support::expectShownAsItsState(f, *item);
   }
 };
 
@@ -42,11 +43,11 @@ TEST_F(MenuState, DisabledMenusStayDisabledWhenTheirWindowIsEnabledAgain) {
     f.mnuOptions.setEnabled(true);
     f.setEnabled(true);
   });
-  EXPECT_TRUE(opensForUser(f, f.mnuOptions));
+  EXPECT_TRUE(support::opensForUser(f, f.mnuOptions));
   expectShownAsTheirState();
 
   program.dispatch([&] { f.mnuLevel.setEnabled(true); });
-  EXPECT_TRUE(opensForUser(f, f.mnuLevel));
+  EXPECT_TRUE(support::opensForUser(f, f.mnuLevel));
 
   program.dispatch([&] {
     f.mnuOptions.setEnabled(false);
@@ -54,7 +55,7 @@ TEST_F(MenuState, DisabledMenusStayDisabledWhenTheirWindowIsEnabledAgain) {
     f.setEnabled(false);
     f.setEnabled(true);
   });
-  EXPECT_FALSE(opensForUser(f, f.mnuOptions));
+  EXPECT_FALSE(support::opensForUser(f, f.mnuOptions));
   expectShownAsTheirState();
 }
 

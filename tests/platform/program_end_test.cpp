@@ -136,7 +136,7 @@ TEST(EndStatement, StopsAtOnceWithoutUnloadingAnyWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Harness harness;
+    support::Harness harness;
     TestProgram program;
     program.start<Main>();
     if (c.button == &Main::Ask)
@@ -161,7 +161,7 @@ TEST(EndStatement, StopsAtOnceWithoutUnloadingAnyWindow) {
 }
 
 TEST(EndStatement, ClosesTheOpenFilesSoAFileWrittenForOutputHoldsOnlyWhatWasWritten) {
-  Harness harness;
+  support::Harness harness;
   harness.root.put("C:\\doralune\\count", "12345\r\n");
   TestProgram program;
   program.start<Main>();

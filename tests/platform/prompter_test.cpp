@@ -22,8 +22,8 @@ TEST_F(Prompts, AMessageBoxReturnsTheAnswerAndShowsItsButtonsIconAndLines) {
   for (const Case& c : cases) {
     harness.prompter.answer(c.answer);
     EXPECT_EQ(MsgBox("first line\nsecond line\r\nthird line", c.buttons, c.icon), c.answer);
-    const ScriptedPrompter::Shown& box = harness.prompter.shown().back();
-    EXPECT_EQ(box.kind, ScriptedPrompter::Kind::Message);
+    const support::ScriptedPrompter::Shown& box = harness.prompter.shown().back();
+    EXPECT_EQ(box.kind, support::ScriptedPrompter::Kind::Message);
     EXPECT_EQ(box.text, "first line\nsecond line\r\nthird line");
     EXPECT_EQ(box.buttons, c.buttons);
     EXPECT_EQ(box.icon, c.icon);
@@ -40,7 +40,8 @@ TEST_F(Prompts, ABoxWithoutATitleOfItsOwnShowsTheProgramsTitle) {
   InputBox("no title");
   InputBox("own title", "Details");
   QStringList titles;
-  for (const ScriptedPrompter::Shown& shown : harness.prompter.shown()) titles << shown.title;
+  for (const support::ScriptedPrompter::Shown& shown : harness.prompter.shown())
+    titles << shown.title;
   EXPECT_EQ(titles, QStringList({kTestTitle, "File Does Not Exist", kTestTitle, "Details"}));
 }
 
@@ -58,14 +59,14 @@ TEST_F(Prompts, AnInputBoxGivesTheTypedTextOrTheEmptyTextOnCancel) {
 TEST(ScriptedAnswers, ABoxNobodyExpectedFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(
       {
-        Harness harness;
+        support::Harness harness;
         TestProgram program;
         EXPECT_EQ(MsgBox("Surprise", MsgButtons::YesNo), MsgResult::No);
       },
       "unexpected message box: Surprise");
   EXPECT_NONFATAL_FAILURE(
       {
-        Harness harness;
+        support::Harness harness;
         TestProgram program;
         harness.prompter.answer(MsgResult::OK);
         InputBox("Name?");
@@ -74,7 +75,7 @@ TEST(ScriptedAnswers, ABoxNobodyExpectedFailsTheTest) {
       "unexpected input box: Name?");
   EXPECT_NONFATAL_FAILURE(
       {
-        Harness harness;
+        support::Harness harness;
         harness.prompter.answer(MsgResult::Yes);
       },
       "an answer for a message box was never used");

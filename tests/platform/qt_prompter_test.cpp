@@ -4,17 +4,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "platform/forms/menu.h"
+#include "platform/forms/qt_translations.h"
 #include "platform/forms/text_direction.h"
 #include "tests/platform/forms_fixture.h"
 
@@ -147,6 +154,109 @@ TEST_F(QtPrompterOverWindows, ABoxOutlivesTheUnloadOfTheWindowUnderIt) {
       c.answer(*box);
     });
     EXPECT_TRUE(c.ask(prompter, under));
+  }
+}
+
+// The texts of a box's buttons as the user reads them, without their mnemonics.
+QStringList buttonTexts(std::initializer_list<QAbstractButton*> buttons) {
+  QStringList texts;
+  for (QAbstractButton* button : buttons) texts << button->text().remove(u'&');
+  return texts;
+}
+
+class QtPrompterLanguage : public ::testing::Test {
+ protected:
+  ~QtPrompterLanguage() override { translateQtDialogs(QLocale(QLocale::English)); }
+  QtPrompter prompter;
+};
+
+TEST_F(QtPrompterLanguage, StandardButtonsSpeakTheDesktopsLanguageAndHebrewWhereItNamesNone) {
+  struct Case {
+    const char* locale;  // as LC_ALL, LC_MESSAGES or LANG name it
+    QStringList okCancelYesNo;
+  } cases[] = {
+      {"C.UTF-8", {"אישור", "ביטול", "כן", "לא"}},
+      {"POSIX", {"אישור", "ביטול", "כן", "לא"}},
+      {"", {"אישור", "ביטול", "כן", "לא"}},
+      {"he_IL.UTF-8", {"אישור", "ביטול", "כן", "לא"}},
+      {"fr_FR.UTF-8", {"OK", "Annuler", "Oui", "Non"}},
+      {"de_DE.UTF-8", {"OK", "Abbrechen", "Ja", "Nein"}},
+      {"en_US.UTF-8", {"OK", "Cancel", "Yes", "No"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    translateQtDialogs(QLocale(QString::fromLatin1(c.locale)));
+    QStringList shown;
+    for (MsgButtons buttons : {MsgButtons::OKCancel, MsgButtons::YesNo}) {
+      whenOpen<QMessageBox>([&](QMessageBox& box) {
+        for (QMessageBox::StandardButton button :
+             {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No})
+          if (box.button(button)) shown << buttonTexts({box.button(button)});
+        box.reject();
+      });
+      prompter.message({"?", "Title", buttons});
+    }
+    EXPECT_EQ(shown, c.okCancelYesNo);
+
+    // The input box and the file picker speak it too, and keep their direction.
+    whenOpen<QInputDialog>([&](QInputDialog& dialog) {
+      auto* buttons = dialog.findChild<QDialogButtonBox*>();
+      EXPECT_EQ(buttonTexts({buttons->button(QDialogButtonBox::Ok),
+                             buttons->button(QDialogButtonBox::Cancel)}),
+                c.okCancelYesNo.mid(0, 2));
+      EXPECT_EQ(dialog.layoutDirection(), Qt::LeftToRight);
+      dialog.reject();
+    });
+    prompter.input({"Name?", "Title"});
+    whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+      auto* buttons = dialog.findChild<QDialogButtonBox*>();
+      EXPECT_EQ(buttonTexts({buttons->button(QDialogButtonBox::Cancel)}),
+                c.okCancelYesNo.mid(1, 1));
+      dialog.reject();
+    });
+    prompter.openFile({"Title"});
+  }
+}
+
+TEST(QtPrompter, ABoxIsAtLeastAsWideAsItsWholeTitle) {
+  // The desktop's bold title font, and beside the title its icon and three buttons of 24
+  // pixels, whatever font the program draws its windows in.
+  QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  titleFont.setBold(true);
+  const QFont programFont = QApplication::font();
+  QApplication::setFont(QFont(programFont.family(), 6));
+  QtPrompter prompter;
+  for (const char* title : {"Computer closing offed", "Test Program", "מתכונן לסגירת המחשב..."}) {
+    SCOPED_TRACE(title);
+    whenOpen<QMessageBox>([&](QMessageBox& box) {
+      EXPECT_GE(box.width(), QFontMetrics(titleFont).horizontalAdvance(title) + 4 * 24);
+      box.accept();
+    });
+    prompter.message({"19/23", title});
+    whenOpen<QMessageBox>([&](QMessageBox& box) {
+      EXPECT_GE(box.width(), QFontMetrics(titleFont).horizontalAdvance(title) + 4 * 24);
+      box.accept();
+    });
+    prompter.message({"Computer closing is Off", title, MsgButtons::OK, MsgIcon::Critical});
+  }
+  QApplication::setFont(programFont);
+}
+
+TEST(QtPrompter, ARightToLeftBoxAlignsItsTextRightAlsoOneWithoutHebrew) {
+  QtPrompter prompter;
+  for (const char* text : {"GoodChoice", "אתה מנותק מהמערכת"}) {
+    SCOPED_TRACE(text);
+    whenOpen<QMessageBox>([&](QMessageBox& box) {
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      const QImage image = label->grab(label->contentsRect()).toImage();
+      QRect ink;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+      EXPECT_GT(ink.left(), image.width() - 1 - ink.right()) << "the text stands left";
+      box.accept();
+    });
+    prompter.message({.text = text, .title = "A title wider than the text", .rightToLeft = true});
   }
 }
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "harness.h"
-#include "scripted_draws.h"
+#include "tests/support/harness.h"
+#include "tests/support/scripted_draws.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ std::vector<double> draws(int count) {
 TEST(Rnd, AFreshProgramDrawsTheSameSequenceInEveryRun) {
   std::vector<double> first, second;
   {
-    Harness harness;
+    support::Harness harness;
     first = draws(20);
   }
   {
-    Harness harness;
+    support::Harness harness;
     second = draws(20);
   }
   EXPECT_EQ(first, second);
@@ -31,7 +31,7 @@ TEST(Rnd, AFreshProgramDrawsTheSameSequenceInEveryRun) {
 }
 
 TEST(Rnd, SeedingTwiceWithOneClockValueNeverRepeatsTheDraws) {
-  Harness harness;
+  support::Harness harness;
   rt::Randomize(rt::TimerSeconds());
   std::vector<double> afterFirst = draws(5);
   rt::Randomize(rt::TimerSeconds());
@@ -47,7 +47,7 @@ TEST(Rnd, SeedingTwiceWithOneClockValueNeverRepeatsTheDraws) {
 }
 
 TEST(Rnd, WholeNumbersFromOneToNCoverTheRangeAndNeverLeaveIt) {
-  Harness harness;
+  support::Harness harness;
   std::set<int> seen;
   for (int i = 0; i < 13000; ++i) {
     double draw = rt::Rnd();
@@ -62,14 +62,14 @@ TEST(Rnd, WholeNumbersFromOneToNCoverTheRangeAndNeverLeaveIt) {
 }
 
 TEST(TimerSeconds, CountsFromMidnightWithTheFraction) {
-  Harness harness;
+  support::Harness harness;
   harness.time.setNow(QDateTime(QDate(2026, 12, 27), QTime(13, 20, 5, 250)));
   EXPECT_DOUBLE_EQ(rt::TimerSeconds(), 13 * 3600 + 20 * 60 + 5.25);
 }
 
 TEST(ScriptedDraws, AnswerInOrderAndRecordTheSeeds) {
-  Harness harness;
-  ScriptedDraws scripted({0.5, 0.25});
+  support::Harness harness;
+  support::ScriptedDraws scripted({0.5, 0.25});
   rt::Randomize(3);
   EXPECT_EQ(rt::Rnd(), 0.5);
   EXPECT_EQ(rt::Rnd(), 0.25);

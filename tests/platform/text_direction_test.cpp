@@ -87,7 +87,16 @@ TEST_F(TextDirection, TheProbeSeesThatAPlainLabelTakesItsDirectionFromTheFirstLe
   EXPECT_EQ(lettersSide(&plain), Side::Right);
 }
 
-TEST_F(TextDirection, TextsLayOutInTheWindowsDirectionWhateverTheirFirstLetter) {
+// On which side of the widget the text stands.
+Side alignedSide(QWidget* widget) {
+  QImage image = widget->grab().toImage();
+  QRect ink = inkBox(image, 0, image.height() - 1);
+  if (ink.isEmpty()) return Side::Unclear;
+  return ink.center().x() < image.width() / 2 ? Side::Left : Side::Right;
+}
+
+TEST_F(TextDirection, HebrewTextsReadInTheWindowsDirectionAndLatinTextsInTheirOwn) {
+  // Whatever the text reads in, it stands at the window's side.
   struct Case {
     QString text;
     bool rightToLeft;
@@ -96,7 +105,7 @@ TEST_F(TextDirection, TextsLayOutInTheWindowsDirectionWhateverTheirFirstLetter) 
       {kHebrewAfterDashes, false, Side::Right},
       {kLatinAfterDashes, false, Side::Right},
       {kHebrewAfterDashes, true, Side::Left},
-      {kLatinAfterDashes, true, Side::Left},
+      {kLatinAfterDashes, true, Side::Right},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE((c.text + (c.rightToLeft ? " right-to-left" : " left-to-right")).toStdString());
@@ -110,6 +119,9 @@ TEST_F(TextDirection, TextsLayOutInTheWindowsDirectionWhateverTheirFirstLetter) 
     EXPECT_EQ(tooltipLettersSide(directions.Label1.widget()), c.letters) << "tooltip from code";
     EXPECT_EQ(tooltipLettersSide(combo.widget()), c.letters) << "designed tooltip";
     EXPECT_EQ(lettersSide(combo.widget()->findChild<QLineEdit*>()), c.letters) << "combo box";
+    const Side windowSide = c.rightToLeft ? Side::Right : Side::Left;
+    EXPECT_EQ(alignedSide(directions.Label1.widget()), windowSide) << "label";
+    EXPECT_EQ(alignedSide(directions.Text1.widget()), windowSide) << "text box";
   }
 }
 
@@ -182,6 +194,37 @@ TEST_F(TextDirection, TheWindowTitleIsTheCaptionItselfInEitherDirection) {
     directions.setCaption(kHebrewAfterDashes);
     EXPECT_EQ(directions.window()->windowTitle(), kHebrewAfterDashes);
   }
+}
+
+TEST(ReadingDirection, DatesNumbersLatinTextsPathsAndAddressesReadLeftToRightInEitherLayout) {
+  struct Case {
+    QString text;
+    Qt::LayoutDirection inRightToLeft;
+  } cases[] = {
+      {"27 Dec 2026", Qt::LeftToRight},
+      {"12:30", Qt::LeftToRight},
+      {"7:20:1:0", Qt::LeftToRight},
+      {"Doralune VazIra!", Qt::LeftToRight},
+      {"/tmp/צלצולים/ring.wav", Qt::LeftToRight},
+      {"~/מסמכים/a.txt", Qt::LeftToRight},
+      {"c:\\doralune\\שעון.wav", Qt::LeftToRight},
+      {"http://www.doralune.example/דף", Qt::LeftToRight},
+      {"mailto:תמיכה@doralune.example", Qt::LeftToRight},
+      {"דני@doralune.example", Qt::LeftToRight},
+      {"השעון יעורר ב: 12:30", Qt::RightToLeft},
+      {":תזכורת", Qt::RightToLeft},
+      {"הקש הודעה: a@b", Qt::RightToLeft},
+      {"Doralune אודות", Qt::RightToLeft},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(readingDirection(c.text, Qt::RightToLeft), c.inRightToLeft);
+    EXPECT_EQ(readingDirection(c.text, Qt::LeftToRight), Qt::LeftToRight);
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+      EXPECT_EQ(undirected(directed(c.text, direction)), c.text);
+  }
+  // A text without Hebrew letters carries no right-to-left mark.
+  EXPECT_FALSE(directed("27 Dec 2026", Qt::RightToLeft).contains(QChar(0x200F)));
 }
 
 TEST(HebrewFonts, DesignFontsResolveToAnInstalledFamilyWithEveryHebrewLetter) {

@@ -120,24 +120,30 @@ class Asker : public TestForm {
 TEST_F(Timers, TimersOfEveryWindowKeepFiringWhileAModalQuestionIsOpen) {
   struct Case {
     const char* what;
-    std::function<void(Harness&, ScriptedPrompter::WhileOpen)> script;
+    std::function<void(support::Harness&, support::ScriptedPrompter::WhileOpen)> script;
     std::function<void(Asker&)> question;
     QStringList events;
   } cases[] = {
       {"message box",
-       [](Harness& h, ScriptedPrompter::WhileOpen open) { h.prompter.answer(MsgResult::OK, open); },
+       [](support::Harness& h, support::ScriptedPrompter::WhileOpen open) {
+         h.prompter.answer(MsgResult::OK, open);
+       },
        [](Asker&) { MsgBox("Question"); },
        {"returned after 10 ticks"}},
       {"input box",
-       [](Harness& h, ScriptedPrompter::WhileOpen open) { h.prompter.answerInput("x", open); },
+       [](support::Harness& h, support::ScriptedPrompter::WhileOpen open) {
+         h.prompter.answerInput("x", open);
+       },
        [](Asker&) { InputBox("Question"); },
        {"returned after 10 ticks"}},
       {"file picker",
-       [](Harness& h, ScriptedPrompter::WhileOpen open) { h.prompter.answerFile("/x", open); },
+       [](support::Harness& h, support::ScriptedPrompter::WhileOpen open) {
+         h.prompter.answerFile("/x", open);
+       },
        [](Asker&) { prompter().openFile(FileRequest{.title = "Open"}); },
        {"returned after 10 ticks"}},
       {"popup menu",
-       [](Harness& h, ScriptedPrompter::WhileOpen open) {
+       [](support::Harness& h, support::ScriptedPrompter::WhileOpen open) {
          h.prompter.answerPopup("mnuPopGo", open);
        },
        [](Asker& f) { f.PopupMenu(f.mnuPop); },

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/runtime_error.h"
-#include "runtime_errors.h"
+#include "tests/support/runtime_errors.h"
 
 namespace rt {
 namespace {
@@ -33,7 +33,7 @@ TEST(VariantCompare, WithANumberComparesValues) {
 TEST(VariantCompare, TextThatIsNoNumberAgainstANumberIsATypeMismatch) {
   for (const char* text : {"on", "", "1:02:05", "12-31-2020", "3 apples", "-", ".", "1e"}) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(errorOf([&] { return Variant(text) == 1; }), kTypeMismatch);
+    EXPECT_EQ(support::errorOf([&] { return Variant(text) == 1; }), kTypeMismatch);
   }
 }
 
@@ -45,7 +45,7 @@ TEST(VariantCompare, ReadsAsNumberIsWhatComparesWithANumberWithoutAMismatch) {
         Variant(" 2 "), Variant("-3.5"), Variant("1e3")}) {
     SCOPED_TRACE(value.toText().toStdString());
     EXPECT_TRUE(value.readsAsNumber());
-    EXPECT_EQ(errorOf([&] { return value == 1; }), 0);
+    EXPECT_EQ(support::errorOf([&] { return value == 1; }), 0);
   }
   for (const Variant& value :
        {Variant(), Variant(""), Variant("on"), Variant("1:02:05"), Variant("3 apples")}) {
@@ -145,17 +145,17 @@ TEST(VariantText, StrPutsABlankBeforeNonNegativeNumbers) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Str(c.value).toStdString(), c.text);
   }
-  EXPECT_EQ(errorOf([] { Str(Variant("ten")); }), kTypeMismatch);
+  EXPECT_EQ(support::errorOf([] { Str(Variant("ten")); }), kTypeMismatch);
 }
 
 TEST(VariantInteger, Int16OverflowsPastItsRange) {
   Int16 counter(32766);
   ++counter;
   EXPECT_EQ(int16_t(counter), 32767);
-  EXPECT_EQ(errorOf([&] { ++counter; }), kOverflow);
-  EXPECT_EQ(errorOf([&] { counter += 1; }), kOverflow);
-  EXPECT_EQ(errorOf([] { Int16(32768); }), kOverflow);
-  EXPECT_EQ(errorOf([] { Int16(-32769); }), kOverflow);
+  EXPECT_EQ(support::errorOf([&] { ++counter; }), kOverflow);
+  EXPECT_EQ(support::errorOf([&] { counter += 1; }), kOverflow);
+  EXPECT_EQ(support::errorOf([] { Int16(32768); }), kOverflow);
+  EXPECT_EQ(support::errorOf([] { Int16(-32769); }), kOverflow);
   EXPECT_EQ(int16_t(Int16(-32768)), -32768);
 }
 
@@ -185,11 +185,11 @@ TEST(VariantInteger, ConversionErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.toText().toStdString());
-    EXPECT_EQ(errorOf([&] { c.value.toInteger(); }), c.error);
+    EXPECT_EQ(support::errorOf([&] { c.value.toInteger(); }), c.error);
   }
   EXPECT_EQ(Variant(2147483647.0).toLong(), 2147483647);
   EXPECT_EQ(Variant(-2.5).toLong(), -2);
-  EXPECT_EQ(errorOf([] { Variant(2147483648.0).toLong(); }), kOverflow);
+  EXPECT_EQ(support::errorOf([] { Variant(2147483648.0).toLong(); }), kOverflow);
 }
 
 }  // namespace

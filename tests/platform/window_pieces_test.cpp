@@ -42,7 +42,7 @@ TEST_F(WindowPieces, StatusPanelsCountFromOneShowTheirTextsAndStartEmptyAtEachLo
   EXPECT_EQ(undirected(third->text()), "שעון");
   for (int outside : {0, 4}) {
     SCOPED_TRACE(outside);
-    EXPECT_EQ(errorOf([&] { f.Bar.Panels(outside).setText("x"); }), int(Err::InvalidCall));
+    EXPECT_EQ(support::errorOf([&] { f.Bar.Panels(outside).setText("x"); }), int(Err::InvalidCall));
   }
 
   f.Unload();

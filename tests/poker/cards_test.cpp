@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "case_names.h"
 #include "draws.h"
 #include "hands.h"
-#include "harness.h"
-#include "scripted_draws.h"
+#include "tests/support/case_names.h"
+#include "tests/support/harness.h"
+#include "tests/support/scripted_draws.h"
 
 namespace poker {
 namespace {
@@ -29,8 +29,8 @@ TEST(Cards, FacesAndRanks) {
 }
 
 TEST(Cards, DrawsSpanTheWholeRangeAndReseedAllButTheUnseededSuit) {
-  Harness harness;
-  ScriptedDraws draws({0.0, 0.99999994, 0.0, 0.99999994, 0.5});
+  support::Harness harness;
+  support::ScriptedDraws draws({0.0, 0.99999994, 0.0, 0.99999994, 0.5});
   EXPECT_EQ(drawFace(), "A");
   EXPECT_EQ(drawFace(), "K");
   EXPECT_EQ(drawSuit(), 0);
@@ -56,14 +56,14 @@ void PrintTo(const DuplicateCase& c, std::ostream* out) {
 
 class Duplicates : public ::testing::TestWithParam<DuplicateCase> {
  protected:
-  Harness harness;
+  support::Harness harness;
 };
 
 TEST_P(Duplicates, OneCardOfEachIdenticalPairGetsANewFace) {
   const DuplicateCase& c = GetParam();
   std::vector<double> faces;
   for (const char* face : c.redraws) faces.push_back(faceDraw(face));
-  ScriptedDraws draws(faces);
+  support::ScriptedDraws draws(faces);
   Hand cards = hand(c.dealt);
   removeDuplicates(cards, c.held);
   EXPECT_EQ(text(cards), text(hand(c.after)));
@@ -103,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {false, false, false, true, false},
                       {"9"},
                       "9s 3h 5c Ks 7d"}),
-    CaseName());
+    support::CaseName());
 
 // The clock stands still, as it does between the draws of one deal.
 TEST(CardDraws, ReseedingWithinOneClockTickStillGivesUniformIndependentFaces) {
-  Harness harness;
+  support::Harness harness;
   std::map<QString, int> counts;
   QString previous;
   int streak = 0, longest = 0;
@@ -128,7 +128,7 @@ TEST(CardDraws, ReseedingWithinOneClockTickStillGivesUniformIndependentFaces) {
 }
 
 TEST(CardDraws, TheCardsOfOneDealAreIndependent) {
-  Harness harness;
+  support::Harness harness;
   int sameFace = 0, sameSuit = 0;
   const int deals = 10000;
   for (int deal = 0; deal < deals; ++deal) {

@@ -77,7 +77,7 @@ TEST_F(DoubleUp, TheDealersVeryCardIsReplacedBeforeTheComparison) {
 
 TEST_F(DoubleUp, TheWagerButtonBeforeAnyPickDealsANewDealerCard) {
   winPair("Ac");
-  ScriptedDraws draws({suitDraw(3), faceDraw("5")});
+  support::ScriptedDraws draws({suitDraw(3), faceDraw("5")});
   table().cmdDl.click();
   EXPECT_EQ(draws.seeds.size(), 1u) << "the dealer's suit is drawn without re-seeding";
   EXPECT_EQ(doubleUpCard(0), card("5s"));

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "hands.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace poker {
 namespace {

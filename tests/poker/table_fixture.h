@@ -7,10 +7,10 @@
 
 #include "draws.h"
 #include "hands.h"
-#include "harness.h"
 #include "poker/frm_poc.h"
-#include "qt_printers.h"
-#include "scripted_draws.h"
+#include "tests/support/harness.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scripted_draws.h"
 
 namespace poker {
 
@@ -30,7 +30,7 @@ class TableTest : public ::testing::Test {
 
   // Runs `move` with exactly these draws coming from the generator.
   void withDraws(std::vector<double> draws, const std::function<void()>& move) {
-    ScriptedDraws scripted(std::move(draws));
+    support::ScriptedDraws scripted(std::move(draws));
     move();
     EXPECT_EQ(scripted.remaining(), 0) << "draws left unused";
   }
@@ -93,7 +93,7 @@ class TableTest : public ::testing::Test {
 
   Card doubleUpCard(int i) { return {table().txtF1[i].Text(), table().doubleUpSuits[i]}; }
 
-  Harness harness;
+  support::Harness harness;
   Poker program;
 };
 

@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
-#include "harness.h"
 #include "setup/install_form.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Installer {
 
 class QuickInstall : public ::testing::Test {
  protected:
-  Harness harness;
+  support::Harness harness;
 };
 
 TEST_F(QuickInstall, OneClickWritesEveryFileAsOneAndDisablesTheButton) {
@@ -88,7 +88,7 @@ TEST_F(QuickInstall, FilesAreWrittenInTheirOrder) {
   auto path = [](const QString& entry) { return entry.startsWith("C:") ? entry : data(entry); };
   for (int blocked = 0; blocked < order.size(); ++blocked) {
     SCOPED_TRACE(order[blocked].toStdString());
-    Harness run;
+    support::Harness run;
     run.root.makeDataFolder();
     run.root.makeFolder(path(order[blocked]));
     Installer installer(setup::Build::Full);

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+namespace support {
+
 // A test name made of a case's description: letters and digits kept, every other run of
 // characters one underscore, so that test lists and filters show no blanks or quotes.
 inline std::string testNameOf(const std::string& text) {
@@ -26,3 +28,5 @@ struct CaseName {
     return testNameOf(info.param.name);
   }
 };
+
+}  // namespace support

@@ -1,6 +1,8 @@
-#include "harness.h"
+#include "tests/support/harness.h"
 
 #include <QCoreApplication>
+
+namespace support {
 
 Harness::Harness() : registry(rt::Registry::defaultStoreFile(root.root())) {
   rt::Services services = rt::services();
@@ -28,3 +30,5 @@ void Harness::advance(qint64 ms) {
   time.advance(ms);
   QCoreApplication::processEvents();
 }
+
+}  // namespace support

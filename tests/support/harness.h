@@ -6,15 +6,17 @@
 #include "platform/runtime/registry.h"
 #include "platform/runtime/services.h"
 #include "platform/runtime/virtual_time.h"
-#include "qt_printers.h"
-#include "recording_cd_door.h"
-#include "recording_desktop.h"
-#include "recording_mail.h"
-#include "recording_shutdown.h"
-#include "recording_sound.h"
-#include "scripted_prompter.h"
-#include "scripted_sockets.h"
-#include "temp_root.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/recording_cd_door.h"
+#include "tests/support/recording_desktop.h"
+#include "tests/support/recording_mail.h"
+#include "tests/support/recording_shutdown.h"
+#include "tests/support/recording_sound.h"
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/scripted_sockets.h"
+#include "tests/support/temp_root.h"
+
+namespace support {
 
 // A timer fires at the first system tick at or after its due time: at most this much later.
 inline constexpr qint64 kSystemTickMs = rt::TickSchedule::kSystemTickMs;
@@ -58,3 +60,5 @@ class Harness {
  private:
   std::unique_ptr<rt::ScopedServices> installed_;
 };
+
+}  // namespace support

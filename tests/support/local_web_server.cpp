@@ -1,4 +1,4 @@
-#include "local_web_server.h"
+#include "tests/support/local_web_server.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+
+namespace support {
 
 namespace {
 
@@ -137,3 +139,5 @@ QStringList LocalWebServer::accessLog(int atLeast) const {
   } while (!deadline.hasExpired());
   return lines;
 }
+
+}  // namespace support

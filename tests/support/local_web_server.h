@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace support {
+
 // A web server of the machine's own (nginx or lighttpd) run in the foreground on port 80 of a
 // loopback address, from a configuration in a temporary folder, serving one folder and
 // logging every request as "request line|Range|status". Stopped by its process id.
@@ -40,3 +42,5 @@ class LocalWebServer {
   QProcess process_;
   QString error_;
 };
+
+}  // namespace support

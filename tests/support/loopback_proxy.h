@@ -3,6 +3,8 @@
 #include <QNetworkProxy>
 #include <QTcpServer>
 
+namespace support {
+
 // Sends the program's web requests to a listener of the test's own on this machine,
 // which answers nothing, so that no page is ever asked of the net.
 class LoopbackProxy {
@@ -22,3 +24,5 @@ class LoopbackProxy {
   QTcpServer listener_;
   QNetworkProxy saved_;
 };
+
+}  // namespace support

@@ -13,6 +13,8 @@
 
 // What Qt shows of a window's menus, as the user meets them.
 
+namespace support {
+
 // The Qt menu that shows an item's submenu; null when the window has none.
 inline QMenu* shownMenu(rt::Form& window, rt::MenuItem& item) {
   for (QMenu* menu : window.window()->findChildren<QMenu*>())
@@ -57,3 +59,5 @@ inline void expectShownAsItsState(rt::Form& window, rt::MenuItem& item) {
     EXPECT_EQ(opensForUser(window, item), item.Enabled());
   }
 }
+
+}  // namespace support

@@ -4,6 +4,8 @@
 
 #include "platform/desktop/cd_door.h"
 
+namespace support {
+
 // Records the door's moves, "open" and "closed", in order; a drive can be missing.
 class RecordingCdDoor : public rt::CdDoor {
  public:
@@ -20,3 +22,5 @@ class RecordingCdDoor : public rt::CdDoor {
     return true;
   }
 };
+
+}  // namespace support

@@ -1,4 +1,6 @@
-#include "recording_desktop.h"
+#include "tests/support/recording_desktop.h"
+
+namespace support {
 
 bool RecordingDesktop::startProgram(const QString& nativePath, const QStringList& arguments) {
   if (unstartable.contains(nativePath)) return false;
@@ -19,3 +21,5 @@ void RecordingDesktop::clickTray(int id, int mouseMessage) {
   auto icon = trayIcons.find(id);
   if (icon != trayIcons.end()) icon->second.callback(mouseMessage);
 }
+
+}  // namespace support

@@ -8,6 +8,8 @@
 
 #include "platform/desktop/desktop.h"
 
+namespace support {
+
 // Records what a program asks of the desktop; tray icons can be clicked.
 class RecordingDesktop : public rt::Desktop {
  public:
@@ -40,3 +42,5 @@ class RecordingDesktop : public rt::Desktop {
   std::function<void(const QString& nativePath)> onStart;
   std::map<QString, QString> startedAtLogon;  // entry name: native program
 };
+
+}  // namespace support

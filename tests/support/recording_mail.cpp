@@ -1,4 +1,6 @@
-#include "recording_mail.h"
+#include "tests/support/recording_mail.h"
+
+namespace support {
 
 namespace {
 [[noreturn]] void refuse(const QString& why) {
@@ -41,3 +43,5 @@ void RecordingMail::check(const QString& operation, long session) const {
   if (session == 0 || session != open_) refuse(QStringLiteral("Not signed on"));
   if (failing.contains(operation)) refuse(operation + QStringLiteral(" refused"));
 }
+
+}  // namespace support

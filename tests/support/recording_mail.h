@@ -6,6 +6,8 @@
 
 #include "platform/desktop/mail.h"
 
+namespace support {
+
 // Records what the mail controls ask of the mail system, one line a call
 // ("SignOn relay sender", "Fetch 1", "ResolveName 1 address", "Send 1", "SignOff 1"),
 // and keeps each message it took. Sessions behave as the real system's do.
@@ -28,3 +30,5 @@ class RecordingMail : public rt::MailSystem {
   long open_ = 0;
   long last_ = 0;
 };
+
+}  // namespace support

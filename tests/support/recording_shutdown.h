@@ -5,6 +5,8 @@
 
 #include "platform/runtime/shutdown.h"
 
+namespace support {
+
 // Records each call's flags and reserved value and gives the scripted answer.
 class RecordingShutdown : public rt::Shutdown {
  public:
@@ -16,3 +18,5 @@ class RecordingShutdown : public rt::Shutdown {
   std::vector<std::pair<int, int>> calls;
   rt::ShutdownAnswer answer{true, {}};
 };
+
+}  // namespace support

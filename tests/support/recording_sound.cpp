@@ -1,4 +1,6 @@
-#include "recording_sound.h"
+#include "tests/support/recording_sound.h"
+
+namespace support {
 
 namespace {
 
@@ -19,3 +21,5 @@ std::unique_ptr<rt::Sound> RecordingSound::load(const QString& nativePath) {
   events << QStringLiteral("load ") + nativePath;
   return std::make_unique<RecordedSound>(*this);
 }
+
+}  // namespace support

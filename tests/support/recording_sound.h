@@ -5,6 +5,8 @@
 
 #include "platform/runtime/sound.h"
 
+namespace support {
+
 // Records what the programs do with sound, in order: "load <path>", "play",
 // "stop"; and whether a loaded sound is still held.
 class RecordingSound : public rt::SoundOutput {
@@ -14,3 +16,5 @@ class RecordingSound : public rt::SoundOutput {
   QStringList events;
   int held = 0;
 };
+
+}  // namespace support

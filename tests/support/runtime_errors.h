@@ -2,6 +2,8 @@
 
 #include "platform/runtime/runtime_error.h"
 
+namespace support {
+
 // The runtime error number a step raises; 0 when it raises none.
 template <class Step>
 int errorOf(Step&& step) {
@@ -12,3 +14,5 @@ int errorOf(Step&& step) {
   }
   return 0;
 }
+
+}  // namespace support

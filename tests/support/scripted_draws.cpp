@@ -1,6 +1,8 @@
-#include "scripted_draws.h"
+#include "tests/support/scripted_draws.h"
 
 #include <gtest/gtest.h>
+
+namespace support {
 
 namespace {
 rt::Services withDraws(rt::RandomSource* source) {
@@ -22,3 +24,5 @@ double ScriptedDraws::draw() {
   draws_.pop_front();
   return value;
 }
+
+}  // namespace support

@@ -6,6 +6,8 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/services.h"
 
+namespace support {
+
 // Rnd answers with the given draws, in order, while the object lives; seeds are recorded.
 // Running out of draws fails the test.
 class ScriptedDraws : public rt::RandomSource {
@@ -21,3 +23,5 @@ class ScriptedDraws : public rt::RandomSource {
   std::deque<double> draws_;
   rt::ScopedServices installed_;
 };
+
+}  // namespace support

@@ -1,8 +1,10 @@
-#include "scripted_prompter.h"
+#include "tests/support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/forms/menu.h"
+
+namespace support {
 
 namespace {
 const char* kindName(ScriptedPrompter::Kind kind) {
@@ -99,3 +101,5 @@ rt::MenuItem* ScriptedPrompter::popup(rt::Form&, rt::MenuItem& menu) {
   }
   return item;
 }
+
+}  // namespace support

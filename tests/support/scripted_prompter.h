@@ -8,6 +8,8 @@
 
 #include "platform/forms/prompter.h"
 
+namespace support {
+
 // Answers the program's dialogs from a script, in order. A dialog with no
 // answer left, or of another kind than the next answer, fails the test; so
 // does an answer that no dialog used.
@@ -55,3 +57,5 @@ class ScriptedPrompter : public rt::Prompter {
   std::deque<Answer> answers_;
   std::vector<Shown> shown_;
 };
+
+}  // namespace support

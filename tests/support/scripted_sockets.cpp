@@ -1,4 +1,6 @@
-#include "scripted_sockets.h"
+#include "tests/support/scripted_sockets.h"
+
+namespace support {
 
 namespace {
 
@@ -44,3 +46,5 @@ std::unique_ptr<rt::SocketConnection> ScriptedSockets::connect(
   peers.push_back(peer);
   return std::make_unique<ScriptedConnection>(peer);
 }
+
+}  // namespace support

@@ -7,6 +7,8 @@
 
 #include "platform/desktop/socket.h"
 
+namespace support {
+
 // Connections that a test plays the peer of: it accepts them, sends them bytes, closes or
 // breaks them, and reads what the program sent.
 class ScriptedSockets : public rt::Sockets {
@@ -33,3 +35,5 @@ class ScriptedSockets : public rt::Sockets {
   std::vector<std::shared_ptr<Peer>> peers;
   Peer& last() { return *peers.back(); }
 };
+
+}  // namespace support

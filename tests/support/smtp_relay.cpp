@@ -1,4 +1,4 @@
-#include "smtp_relay.h"
+#include "tests/support/smtp_relay.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
+
+namespace support {
 
 namespace {
 // aiosmtpd's Maildir handler answers every message with 500 unless these exist.
@@ -128,3 +130,5 @@ std::vector<SmtpRelay::Received> SmtpRelay::received() const {
   }
   return messages;
 }
+
+}  // namespace support

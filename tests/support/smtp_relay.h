@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
+namespace support {
+
 // A real SMTP server on 127.0.0.1 for one test: Debian's aiosmtpd, keeping what it
 // receives in a Maildir. Stopped by its process id at the latest when the object goes.
 class SmtpRelay {
@@ -47,3 +49,5 @@ class SmtpRelay {
   quint16 port_ = 0;
   QProcess server_;
 };
+
+}  // namespace support

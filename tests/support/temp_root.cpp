@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+namespace support {
+
 TempRoot::TempRoot() {
   if (!dir_.isValid()) qFatal("TempRoot: no temporary folder: %s", qPrintable(dir_.errorString()));
   files_ = std::make_unique<rt::FileSystem>(dir_.path());
@@ -56,3 +58,5 @@ void TempRoot::makeFolder(const QString& windowsPath) {
 void TempRoot::makeDataFolder() {
   makeFolder(QStringLiteral("C:\\doralune"));
 }
+
+}  // namespace support

@@ -8,6 +8,8 @@
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/services.h"
 
+namespace support {
+
 // A fresh root for one test: a temporary folder holding drive C (and nothing else),
 // an rt::FileSystem on it installed as rt::files() for the helper's lifetime (the
 // other services stay as they were), and a few direct looks at the disk.
@@ -39,3 +41,5 @@ class TempRoot {
   std::unique_ptr<rt::FileSystem> files_;
   std::unique_ptr<rt::ScopedServices> installed_;
 };
+
+}  // namespace support

@@ -15,7 +15,7 @@ class BetGame : public LanguageTest<Set> {
   // The number after each step, looked at once the step's system tick has come.
   QStringList rolled(int ticks) {
     QStringList shown;
-    this->harness.advance(kSystemTickMs);
+    this->harness.advance(support::kSystemTickMs);
     for (int tick = 0; tick < ticks; ++tick) {
       this->harness.advance(120);
       shown << this->bet().Label1.Caption();
@@ -69,7 +69,8 @@ TYPED_TEST(BetGame, ContinueWaitsForTheNumberToStopEvenBeforeTheFirstTick) {
     const char* what;
     qint64 after;  // ms since the last look
     int shown;
-  } moments[] = {{"before the first step", 0, 0}, {"after five steps", 5 * 120 + kSystemTickMs, 4}};
+  } moments[] = {{"before the first step", 0, 0},
+                 {"after five steps", 5 * 120 + support::kSystemTickMs, 4}};
   for (const Moment& m : moments) {
     SCOPED_TRACE(m.what);
     this->harness.advance(m.after);
@@ -94,7 +95,7 @@ TYPED_TEST(BetGame, BackKeepsTheTimeAndGambleStaysDisabled) {
 TYPED_TEST(BetGame, ALaterBetRollsFromZeroToItsOwnLowerTarget) {
   this->openBetAfterATurn();
   this->betOn(9);
-  this->harness.advance(10 * 120 + kSystemTickMs);
+  this->harness.advance(10 * 120 + support::kSystemTickMs);
   this->click(this->bet().Command2);
   EXPECT_EQ(this->summary().Label2.Caption(), "9");
   this->click(this->summary().OKButton);

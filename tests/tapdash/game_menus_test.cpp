@@ -1,8 +1,8 @@
 #include <QMenu>
 #include <functional>
 
-#include "menus_as_shown.h"
 #include "tapdash_fixture.h"
+#include "tests/support/menus_as_shown.h"
 
 namespace tapdash {
 namespace {
@@ -50,7 +50,7 @@ TYPED_TEST(GameMenus, LockedMenusLookAndActLockedAfterTheCodeDialogAndTheSummary
   auto& game = this->game();
   auto expectShownAsTheirState = [&] {
     for (rt::MenuItem* item : {&game.options, &game.height1, &game.icon1})
-      expectShownAsItsState(game, *item);
+      support::expectShownAsItsState(game, *item);
   };
   auto enterCode = [&](const QString& code) {
     this->press(game, Qt::Key_Shift);

@@ -34,7 +34,7 @@ TYPED_TEST(GameTurn, StartAfterATurnCountsOnFromTheLastValue) {
   this->click(this->summary().OKButton);
 
   this->startTurn();
-  const ScriptedPrompter::Shown& box = this->lastBox();
+  const support::ScriptedPrompter::Shown& box = this->lastBox();
   EXPECT_EQ(box.text, TypeParam::game().startBox.text);
   EXPECT_EQ(box.icon, rt::MsgIcon::Information);
   EXPECT_EQ(game.Label1.Caption(), "13");
@@ -79,7 +79,7 @@ TYPED_TEST(GameTurn, NewGameKeepsTheCountRunningAndPutsBackTheDefaults) {
   game.height1.setEnabled(true);
   this->pick(game.vd);
   this->pick(game.large);
-  this->harness.advance(7000 + kSystemTickMs);
+  this->harness.advance(7000 + support::kSystemTickMs);
   ASSERT_EQ(game.Label1.Caption(), "7");
 
   this->ok();
@@ -120,7 +120,7 @@ TYPED_TEST(GameTurn, AClickOnTheSquareAlwaysWinsAndTheCountRunsUnderTheMessage) 
   this->ok([this] { this->harness.advance(3000); });
   this->click(game.Picture1);
 
-  const ScriptedPrompter::Shown& win = this->harness.prompter.shown().back();
+  const support::ScriptedPrompter::Shown& win = this->harness.prompter.shown().back();
   EXPECT_EQ(win.text, TypeParam::game().winBox.text);
   EXPECT_EQ(win.title, TypeParam::game().winBox.title);
   EXPECT_EQ(win.icon, rt::MsgIcon::Information);

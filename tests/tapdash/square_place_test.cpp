@@ -48,7 +48,7 @@ TYPED_TEST(SquareJumps, EveryJumpAtEverySizeLiesWhollyInsideTheClientArea) {
 
 // The places of the first jumps of a fresh run, with or without a bet window opened first.
 std::vector<std::pair<int, int>> placesOfARun(bool openBet) {
-  Harness harness;
+  support::Harness harness;
   Tapdash program;
   std::vector<std::pair<int, int>> places;
   Form3& game = program.form<Form3>();

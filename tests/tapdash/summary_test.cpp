@@ -114,7 +114,7 @@ TEST_F(HebrewSummary, ABetStoppedAtTwelveTakesTheStartPathWhileCriticismJudgesTh
   playTurn(40);
   openBet();
   betOn(12);
-  harness.advance(13 * 120 + kSystemTickMs);
+  harness.advance(13 * 120 + support::kSystemTickMs);
   ASSERT_EQ(bet().Label1.Caption(), "12");
   click(bet().Command2);
   EXPECT_FALSE(bet().isLoaded());

@@ -7,10 +7,10 @@
 #include <string>
 #include <type_traits>
 
-#include "harness.h"
-#include "open_windows.h"
 #include "tapdash/form4.h"
 #include "tapdash/language_sets.h"
+#include "tests/support/harness.h"
+#include "tests/support/open_windows.h"
 
 namespace tapdash {
 
@@ -50,7 +50,7 @@ class TapdashRun {
   }
   template <class F>
   bool isShown() {
-    return isOpen(program.form<F>());
+    return support::isOpen(program.form<F>());
   }
   // The user picks a menu item; it must be within reach.
   void pick(rt::MenuItem& item) {
@@ -64,15 +64,15 @@ class TapdashRun {
   }
   // The user closes the window with its title bar's button.
   void closeBox(rt::Form& form) { form.window()->close(); }
-  void ok(ScriptedPrompter::WhileOpen whileOpen = {}) {
+  void ok(support::ScriptedPrompter::WhileOpen whileOpen = {}) {
     harness.prompter.answer(rt::MsgResult::OK, std::move(whileOpen));
   }
-  const ScriptedPrompter::Shown& lastBox() {
+  const support::ScriptedPrompter::Shown& lastBox() {
     EXPECT_FALSE(harness.prompter.shown().empty());
     return harness.prompter.shown().back();
   }
 
-  Harness harness;
+  support::Harness harness;
   ChosenDraws draws;
   Tapdash program;
 

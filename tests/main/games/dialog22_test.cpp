@@ -4,7 +4,7 @@
 
 #include "games_fixture.h"
 #include "main/games/dialog21.h"
-#include "scripted_draws.h"
+#include "tests/support/scripted_draws.h"
 
 namespace doralune {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(LoadingScreen, FillsInRandomStepsThenOpensTheGamesMenuAndCloses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScriptedDraws draws(std::vector<double>(c.ticks, c.draw));
+    support::ScriptedDraws draws(std::vector<double>(c.ticks, c.draw));
     barValues.clear();
     open<Dialog22>();
     watchBar();
@@ -58,7 +58,7 @@ TEST_F(LoadingScreen, FillsInRandomStepsThenOpensTheGamesMenuAndCloses) {
 }
 
 TEST_F(LoadingScreen, ASecondOpeningStartsFromAnEmptyBar) {
-  ScriptedDraws draws(std::vector<double>(20, 0.95));
+  support::ScriptedDraws draws(std::vector<double>(20, 0.95));
   open<Dialog22>();
   ASSERT_EQ(ticksUntilLoaded(10), 10);
 

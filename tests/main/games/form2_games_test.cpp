@@ -2,7 +2,7 @@
 #include "main/games/dialog21.h"
 #include "main/games/dialog22.h"
 #include "main/shell/form2.h"
-#include "scripted_draws.h"
+#include "tests/support/scripted_draws.h"
 
 namespace doralune {
 namespace {
@@ -14,11 +14,11 @@ class MainMenuGames : public XoTest {
 };
 
 TEST_F(MainMenuGames, TheGamesMenuItemLoadsTheGamesMenuAndTheMainMenuStaysOpen) {
-  ScriptedDraws draws(std::vector<double>(10, 0.95));
+  support::ScriptedDraws draws(std::vector<double>(10, 0.95));
   Form2& mainMenu = open<Form2>();
   mainMenu.Menu1.choose();
   EXPECT_TRUE(isShown<Dialog22>());
-  harness.advance(5000 + kSystemTickMs);  // the tenth step is due at 5 s
+  harness.advance(5000 + support::kSystemTickMs);  // the tenth step is due at 5 s
   EXPECT_FALSE(program.form<Dialog22>().isLoaded());
   EXPECT_TRUE(isShown<Dialog21>());
   EXPECT_TRUE(isShown<Form2>());

@@ -5,20 +5,20 @@
 #include <QTest>
 #include <QWidget>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/games/xo1.h"
-#include "open_windows.h"
 #include "platform/forms/controls.h"
 #include "tests/main/staying_window.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 // The resident program on an installed data folder, running with no window open.
 class GamesTest : public ::testing::Test {
  public:
   GamesTest() {
-    installDataFolder(harness.root);
+    support::installDataFolder(harness.root);
     program.form<StayingWindow>().Load();
   }
 
@@ -31,7 +31,7 @@ class GamesTest : public ::testing::Test {
   // True when the window is open now; looking does not load it.
   template <class F>
   bool isShown() {
-    return isOpen(program.form<F>());
+    return support::isOpen(program.form<F>());
   }
   // The user clicks the window at a point of its client area, given in twips:
   // whatever lies in front there takes the click.
@@ -43,7 +43,7 @@ class GamesTest : public ::testing::Test {
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, point));
   }
 
-  Harness harness;
+  support::Harness harness;
   Doralune program;
 };
 

@@ -10,7 +10,7 @@ namespace doralune {
 namespace {
 
 using rt::MsgResult;
-using Kind = ScriptedPrompter::Kind;
+using Kind = support::ScriptedPrompter::Kind;
 
 const QString kPlayAgain = " ניצח, האם ברצונך לשחק שוב";
 
@@ -109,7 +109,7 @@ TEST_F(XoTest, OnlyTheFirstLineOfTheCellsOrderIsStruckAndAskedAbout) {
   play({1, 2, 3, 4, 7, 6, 9, 8, 5});
 
   ASSERT_EQ(harness.prompter.messages(), QStringList({"Dana" + kPlayAgain}));
-  const ScriptedPrompter::Shown& question = harness.prompter.shown().back();
+  const support::ScriptedPrompter::Shown& question = harness.prompter.shown().back();
   EXPECT_EQ(question.title, "Doralune Ox");
   EXPECT_EQ(question.buttons, rt::MsgButtons::YesNo);
   EXPECT_EQ(question.icon, rt::MsgIcon::None);
@@ -189,7 +189,7 @@ TEST_F(XoTest, NewAsksFirstRestartClearsAtOnceAndNeitherTouchesTurnOrNames) {
     if (c.answer) harness.prompter.answer(*c.answer);
     game().Game.find(c.item)->choose();
     if (c.answer) {
-      const ScriptedPrompter::Shown& question = harness.prompter.shown().back();
+      const support::ScriptedPrompter::Shown& question = harness.prompter.shown().back();
       EXPECT_EQ(question.text, "האם אתה בטוח שברצונך להתחיל משחק חדש?");
       EXPECT_EQ(question.title, "Doralune");
       EXPECT_EQ(question.icon, rt::MsgIcon::None);
@@ -229,7 +229,7 @@ TEST_F(XoTest, ExitAsksAndYesGoesBackToTheMainMenuWindow) {
 
   harness.prompter.answer(MsgResult::Yes);
   game().Exit.choose();
-  const ScriptedPrompter::Shown& question = harness.prompter.shown().back();
+  const support::ScriptedPrompter::Shown& question = harness.prompter.shown().back();
   EXPECT_EQ(question.text, "האם אתה בטוח שברצונך לצאת?");
   EXPECT_EQ(question.title, "Doralune Fun!");
   EXPECT_EQ(question.icon, rt::MsgIcon::Question);

@@ -3,10 +3,10 @@
 #include <optional>
 #include <ostream>
 
-#include "../shell/main_menu_fixture.h"
-#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/schedule/dialog13.h"
+#include "tests/main/main_menu_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace doralune {
 namespace {
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(, ClockSwitch,
                                            Stored{"HandWritten", number(3), true, true},
                                            Stored{"Text", text("x"), true, true},
                                            Stored{"Unreadable", std::nullopt, true, true}),
-                         CaseName());
+                         support::CaseName());
 
 TEST_F(Clock, TurningOnStoresItAndOpensTheClockTurningOffClosesIt) {
   startAndOpen();

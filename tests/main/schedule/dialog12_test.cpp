@@ -1,7 +1,7 @@
 #include "main/schedule/dialog12.h"
 
-#include "folder_events.h"
 #include "form1_fixture.h"
+#include "tests/main/folder_events.h"
 
 namespace doralune {
 namespace {
@@ -17,11 +17,6 @@ class AlarmSettingsTest : public ::testing::Test, public Resident {
   void openSettings() {
     harness.prompter.answer(rt::MsgResult::OK);
     act([&] { settings().Show(); });
-  }
-  void fill(const QString& time, const QString& date, const QString& note) {
-    act([&] { settings().Text1.setText(time); });
-    act([&] { settings().Text2.setText(date); });
-    act([&] { settings().Text3.setText(note); });
   }
 };
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "folder_events.h"
 #include "form1_fixture.h"
+#include "tests/main/folder_events.h"
 
 namespace doralune {
 namespace {

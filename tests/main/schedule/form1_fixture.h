@@ -7,11 +7,11 @@
 #include <ostream>
 #include <vector>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/schedule/form1.h"
-#include "open_windows.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 // The virtual clock starts on this day.
@@ -35,7 +35,7 @@ inline QByteArray textFile(const QByteArray& text) {
 class Resident {
  public:
   Resident() {
-    installDataFolder(harness.root);
+    support::installDataFolder(harness.root);
     put("f", numberFile(2));
     put("clock", numberFile(2));
     put("y", numberFile(2));
@@ -68,10 +68,10 @@ class Resident {
   // True when the window is open now; looking does not load it.
   template <class F>
   bool isShown() {
-    return isOpen(program.form<F>());
+    return support::isOpen(program.form<F>());
   }
 
-  Harness harness;
+  support::Harness harness;
   Doralune program;
 };
 

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <map>
 
-#include "folder_events.h"
 #include "form1_fixture.h"
 #include "main/schedule/dialog.h"
 #include "main/shell/dialog2.h"
+#include "tests/main/folder_events.h"
 
 namespace doralune {
 namespace {
@@ -41,8 +41,8 @@ TEST(Form1PresenceCheck, EachMissingFileEndsTheProgramWithItsOwnMessageAndNothin
   for (int missing = 0; missing < kRequired.size(); ++missing) {
     const QString& name = kRequired[missing];
     SCOPED_TRACE(name.toStdString());
-    Harness harness;
-    installDataFolder(harness.root);
+    support::Harness harness;
+    support::installDataFolder(harness.root);
     ASSERT_TRUE(QFile::remove(harness.root.native(dataPath(name))));
     Doralune program;
     program.module1.TimeReportStep = 7;
@@ -68,8 +68,8 @@ TEST(Form1PresenceCheck, EachMissingFileEndsTheProgramWithItsOwnMessageAndNothin
 }
 
 TEST(Form1PresenceCheck, TheInstallDriveFileIsNotRequired) {
-  Harness harness;
-  installDataFolder(harness.root);
+  support::Harness harness;
+  support::installDataFolder(harness.root);
   QFile::remove(harness.root.native("C:\\drive.sys"));
   harness.root.put(dataPath("f"), numberFile(2));
   Doralune program;
@@ -160,8 +160,8 @@ TEST(Form1Counters, AStoredCountThatIsNoUsableCountStartsAtZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Harness harness;
-    installDataFolder(harness.root);
+    support::Harness harness;
+    support::installDataFolder(harness.root);
     auto put = [&](const QString& name, const QByteArray& bytes) {
       harness.root.put(dataPath(name), bytes);
     };
@@ -178,7 +178,7 @@ TEST(Form1Counters, AStoredCountThatIsNoUsableCountStartsAtZero) {
     EXPECT_EQ(int(form1.UsageMinutes), 5);
     EXPECT_EQ(int(form1.UsageHours), 2);
     EXPECT_EQ(int(form1.UsageDays), 30);
-    harness.advance(3000 + kSystemTickMs);
+    harness.advance(3000 + support::kSystemTickMs);
     EXPECT_EQ(int(form1.UsageSeconds), (c.counted + 3) % 60);
     EXPECT_FALSE(harness.exit.ended);
     EXPECT_TRUE(harness.prompter.shown().empty());

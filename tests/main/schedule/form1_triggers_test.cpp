@@ -66,7 +66,7 @@ TEST(Form1Triggers, EachOpensItsWindowInItsSecondOnlyAndOnlyOnItsDate) {
     run.harness.advance(7990);  // 09:00:09.990
     EXPECT_FALSE(window.isLoaded()) << "the second before";
     run.harness.advance(500);
-    EXPECT_TRUE(isOpen(window)) << "its second";
+    EXPECT_TRUE(support::isOpen(window)) << "its second";
     run.harness.advance(600);  // into the next second
     run.act([&] { window.Unload(); });
     run.harness.advance(3000);

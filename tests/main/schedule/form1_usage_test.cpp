@@ -1,8 +1,8 @@
 #include <QDir>
 
-#include "folder_events.h"
 #include "form1_fixture.h"
 #include "main/schedule/dialog.h"
+#include "tests/main/folder_events.h"
 
 namespace doralune {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(Form1Usage, OneTickShowsTheOldCountsThenCountsAndCarries) {
       {"through every unit", {59, 59, 23, 30, 11, 0}, {0, 0, 0, 0, 0, 1}},
   };
   loadAndSettle();
-  harness.advance(kSystemTickMs);  // past the second's firing due at the settling's end
+  harness.advance(support::kSystemTickMs);  // past the second's firing due at the settling's end
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     setCounters(c.before[0], c.before[1], c.before[2], c.before[3], c.before[4]);
@@ -64,7 +64,7 @@ TEST_F(Form1Usage, OneTickShowsTheOldCountsThenCountsAndCarries) {
 
 TEST_F(Form1Usage, TheFourFilesAreRewrittenEverySecondInTheirOrder) {
   load();
-  harness.advance(kSystemTickMs);  // each second's firing comes on the tick after it
+  harness.advance(support::kSystemTickMs);  // each second's firing comes on the tick after it
   FolderEvents events(harness.root.native("C:\\doralune"));
   tick();
   EXPECT_EQ(events.written(), QStringList({"min", "sec", "hours", "days"}));
@@ -85,7 +85,7 @@ TEST_F(Form1Usage, AFileThatCannotBeWrittenIsSkippedForThatSecondAndCountingGoes
   QString sec = harness.root.native(dataPath("sec"));
   ASSERT_TRUE(QFile::remove(sec));
   harness.root.makeFolder(dataPath("sec"));  // a folder where the file should be
-  harness.advance(kSystemTickMs);
+  harness.advance(support::kSystemTickMs);
   FolderEvents events(harness.root.native("C:\\doralune"));
   tick();
   EXPECT_EQ(events.written(), QStringList({"min", "hours", "days"}));

@@ -264,7 +264,7 @@ TEST_F(PanelTest, TheTensBarMakesAMonthOfThirteenToEighteenTwelve) {
   open();
   for (auto [units, after] : {std::pair{"5", "2"}, std::pair{"9", "9"}}) {
     SCOPED_TRACE(units);
-    act([&] { form2().Text22.setText(units); });
+    act([&, units = units] { form2().Text22.setText(units); });
     act([&] { form2().V1.setValue(0); });
     act([&] { form2().V1.step(1); });
     EXPECT_EQ(form2().Text2.Text(), "1");

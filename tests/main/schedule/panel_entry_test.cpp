@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace doralune {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "folder_events.h"
 #include "form1_fixture.h"
 #include "main/shell/form2.h"
+#include "tests/main/folder_events.h"
 
 namespace doralune {
 // The panel's features, in the list's order.

@@ -2,11 +2,11 @@
 #include <optional>
 #include <ostream>
 
-#include "../shell/main_menu_fixture.h"
-#include "case_names.h"
 #include "main/schedule/dialog.h"
 #include "main/schedule/dialog14.h"
 #include "main/schedule/form1.h"
+#include "tests/main/main_menu_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace doralune {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(TimeReport, ThePopupBlanksTheUsageLabelsCountsDownAndGivesTheTriggerBack)
   EXPECT_EQ(popup().Text1.Text(), "0");
 
   QStringList captions;
-  harness.advance(kSystemTickMs);  // each count comes on the tick after it is due
+  harness.advance(support::kSystemTickMs);  // each count comes on the tick after it is due
   for (int tick = 0; tick < 59; ++tick) {
     harness.advance(500);
     captions << popup().Command1.Caption();
@@ -74,7 +74,7 @@ TEST_F(TimeReport, ClosingGivesTheTriggerBackOnlyWhileTheReportIsOn) {
   const Close closes[] = {
       {"button", [](ReportRun& t) { t.popup().Command1.click(); }},
       {"close box", [](ReportRun& t) { t.popup().window()->close(); }},
-      {"countdown", [](ReportRun& t) { t.harness.advance(30000 + kSystemTickMs); }},
+      {"countdown", [](ReportRun& t) { t.harness.advance(30000 + support::kSystemTickMs); }},
   };
   for (const Close& c : closes) {
     for (bool reportOn : {true, false}) {
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(, TimeReportSwitch,
                                            Stored{"Other", number(3), false, false},
                                            Stored{"Text", text("x"), false, false},
                                            Stored{"Unreadable", std::nullopt, false, false}),
-                         CaseName());
+                         support::CaseName());
 
 TEST_F(TimeReport, TheSwitchWindowAppliesTheChoiceAndCloses) {
   startAndOpen();

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTextBrowser>
 
-#include "harness.h"
 #include "main/doralune_program.h"
+#include "tests/support/harness.h"
 
 namespace doralune {
 namespace {
@@ -25,7 +25,7 @@ TEST(Banner, ShowsTheLocalPageOrTheViewersOwnErrorPage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness harness;
+    support::Harness harness;
     if (!c.page.isNull()) harness.root.put("C:\\1.html", c.page);
     if (c.pipe) {
       ASSERT_EQ(mkfifo(QFile::encodeName(harness.root.native("C:\\1.html")).constData(), 0600), 0);

@@ -8,8 +8,8 @@
 #include "main/shell/dialog5.h"
 #include "main/shell/dialog6.h"
 #include "main/shell/dialog7.h"
-#include "main_menu_fixture.h"
 #include "platform/forms/qt_prompter.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {
@@ -26,7 +26,7 @@ class FirstRun : public MainMenuTest {
 
   void startToWelcome() {
     start();
-    harness.advance(1300 + kSystemTickMs);
+    harness.advance(1300 + support::kSystemTickMs);
     ASSERT_TRUE(isShown<Dialog5>());
   }
   Dialog5& welcome() { return program.form<Dialog5>(); }
@@ -54,7 +54,7 @@ class FirstRun : public MainMenuTest {
   QStringList prompts() {
     QStringList texts;
     for (const auto& shown : harness.prompter.shown())
-      if (shown.kind == ScriptedPrompter::Kind::Input) texts << shown.text;
+      if (shown.kind == support::ScriptedPrompter::Kind::Input) texts << shown.text;
     return texts;
   }
 };
@@ -87,7 +87,7 @@ TEST_F(FirstRun, RegisterLaterStartsWithLogonAsksAgainNextTimeAndClosesTheSplash
   EXPECT_TRUE(isShown<Dialog2>());
   harness.advance(1599);
   EXPECT_TRUE(isShown<Dialog2>());
-  harness.advance(kSystemTickMs);
+  harness.advance(support::kSystemTickMs);
   EXPECT_FALSE(program.form<Dialog2>().isLoaded());
   EXPECT_FALSE(harness.registry.keyExists(rt::reg::LocalMachine, "Doralune"));
   EXPECT_TRUE(harness.prompter.messages().isEmpty());
@@ -106,14 +106,14 @@ TEST_F(FirstRun, AllDetailsGivenAreMarkedAndTheBarLeadsToTheConfirmation) {
   EXPECT_FALSE(welcome().Visible());
   ASSERT_TRUE(isShown<Dialog7>());
 
-  harness.advance(2000 + kSystemTickMs);
+  harness.advance(2000 + support::kSystemTickMs);
   EXPECT_EQ(shownMarks(), (QStringList{"V1", "V2", "V3", "V4"}));
   EXPECT_EQ(check().FilledCount, 8);
   EXPECT_TRUE(isShown<Dialog7>()) << "the bar decides";
 
-  harness.advance(805 - kSystemTickMs - 1);
+  harness.advance(805 - support::kSystemTickMs - 1);
   EXPECT_TRUE(isShown<Dialog7>());
-  harness.advance(kSystemTickMs);  // the bar's last step is due 2805 ms after it opened
+  harness.advance(support::kSystemTickMs);  // the bar's last step is due 2805 ms after it opened
   EXPECT_FALSE(check().isLoaded());
   ASSERT_TRUE(isShown<Dialog6>());
   EXPECT_EQ(confirmed(), (QStringList{"Dana", "Levi", "30", "dana@example.org"}));
@@ -132,7 +132,7 @@ TEST_F(FirstRun, EmptyDetailsAreAskedForInOrderAndFourAnswersMoveOnAtOnce) {
   registerWith("", "", "", "");
   for (const char* answer : {"Dana", "Levi", "30", "dana@example.org"})
     harness.prompter.answerInput(QString(answer));
-  harness.advance(2000 + kSystemTickMs);
+  harness.advance(2000 + support::kSystemTickMs);
 
   EXPECT_EQ(prompts(), (QStringList{"כתוב את שמך הפרטי", "כתוב את שם משפחתך", "כתוב את גילך",
                                     "כתוב את דואר האלקטרוני שלך"}));
@@ -149,7 +149,7 @@ TEST_F(FirstRun, ACancelledQuestionIsAskedOnceMoreAndThenLeftEmpty) {
   registerWith("Dana", "Levi", "", "dana@example.org");
   harness.prompter.answerInput(std::nullopt);
   harness.prompter.answerInput(std::nullopt);
-  harness.advance(2000 + kSystemTickMs);
+  harness.advance(2000 + support::kSystemTickMs);
 
   EXPECT_EQ(prompts(), QStringList(2, "כתוב את גילך"));
   EXPECT_EQ(shownMarks(), (QStringList{"X3", "V1", "V2", "V4"}));
@@ -169,7 +169,7 @@ TEST_F(FirstRun, TheBarFinishingUnderAQuestionKeepsTheAnswerAndAsksNoMore) {
     EXPECT_FALSE(check().isLoaded());
     EXPECT_TRUE(isShown<Dialog6>());
   });
-  harness.advance(2000 + kSystemTickMs);
+  harness.advance(2000 + support::kSystemTickMs);
 
   EXPECT_EQ(prompts(), QStringList{"כתוב את שמך הפרטי"});
   EXPECT_FALSE(check().isLoaded());
@@ -203,7 +203,7 @@ TEST_F(FirstRun, AnAnswerGivenAfterTheCheckWindowClosedUnderItsRealBoxReachesThe
     box->accept();
     answered = true;
   });
-  harness.advance(2000 + kSystemTickMs);
+  harness.advance(2000 + support::kSystemTickMs);
 
   ASSERT_TRUE(answered);
   EXPECT_EQ(program.module1.UserEmail, "dana@example.org");
@@ -220,7 +220,7 @@ TEST_F(FirstRun, AnUnreadableDetailFileShowsWhatTheUserGave) {
   startToWelcome();
   registerWith("Dana", "Levi", "30", "dana@example.org");
   blockFile("last");
-  harness.advance(2805 + kSystemTickMs);
+  harness.advance(2805 + support::kSystemTickMs);
   ASSERT_TRUE(isShown<Dialog6>());
   EXPECT_EQ(confirmation().Label3.Caption(), "Levi");
   unblockFile("last");
@@ -231,7 +231,7 @@ TEST_F(FirstRun, AnUnreadableDetailFileShowsWhatTheUserGave) {
 TEST_F(FirstRun, ClosingTheConfirmationOtherwiseThanByOkAsksAgainNextTime) {
   startToWelcome();
   registerWith("Dana", "Levi", "30", "dana@example.org");
-  harness.advance(2805 + kSystemTickMs);
+  harness.advance(2805 + support::kSystemTickMs);
   confirmation().window()->close();
   EXPECT_FALSE(confirmation().isLoaded());
   EXPECT_EQ(bytes("f"), "1\r\n");

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "harness.h"
 #include "main/doralune_program.h"
+#include "tests/support/harness.h"
 
 namespace doralune {
 namespace {
@@ -15,7 +15,7 @@ class RegistryPaths : public ::testing::Test {
   void seed(const QString& subKey, const QString& name, const QString& text) {
     harness.registry.setString(rt::reg::LocalMachine, subKey, name, text);
   }
-  Harness harness;
+  support::Harness harness;
   Doralune program;
 };
 

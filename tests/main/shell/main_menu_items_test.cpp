@@ -14,7 +14,7 @@
 #include "main/shell/bugs1.h"
 #include "main/shell/dialog25.h"
 #include "main/shell/update1.h"
-#include "main_menu_fixture.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {

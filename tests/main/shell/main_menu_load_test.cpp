@@ -2,14 +2,14 @@
 #include <optional>
 #include <ostream>
 
-#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/shell/dialog1.h"
 #include "main/shell/frm_tip.h"
-#include "main_menu_fixture.h"
 #include "platform/forms/text_direction.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/services.h"
+#include "tests/main/main_menu_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace doralune {
 namespace {
@@ -53,7 +53,7 @@ TEST_P(MainMenuLoad, MarksAndDirectionFollowTheSwitchFilesAndTheTipComesHalfASec
 
   harness.advance(499);
   EXPECT_FALSE(program.form<frmTip>().isLoaded());
-  harness.advance(kSystemTickMs);
+  harness.advance(support::kSystemTickMs);
   EXPECT_EQ(isShown<frmTip>(), c.tipsChecked);
   EXPECT_FALSE(menu().Timer4.Enabled());
   EXPECT_FALSE(harness.exit.ended);
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Switches{"NoFiles", std::nullopt, std::nullopt, false, false},
                       Switches{"Texts", text("x"), text("x"), false, false},
                       Switches{"DigitTexts", text("1"), text("1"), true, true}),
-    CaseName());
+    support::CaseName());
 
 TEST_F(MainMenuTest, CaptionAndStatusBarShowVersionUsageDateAndClock) {
   put("d", text(rt::DateText().toLatin1()));
@@ -83,7 +83,7 @@ TEST_F(MainMenuTest, CaptionAndStatusBarShowVersionUsageDateAndClock) {
   EXPECT_EQ(menu().Sb1.Panels(1).Text(), rt::TimeText());
   EXPECT_EQ(menu().Text2.Text(), rt::DateText().left(1));
 
-  harness.advance(500 + kSystemTickMs);
+  harness.advance(500 + support::kSystemTickMs);
   EXPECT_EQ(menu().Sb1.Panels(1).Text(), "7:21:1:0");
   EXPECT_EQ(menu().Sb1.Panels(5).Text(), rt::TimeText().left(5));
   EXPECT_EQ(menu().Sb1.Panels(4).Text(),
@@ -94,7 +94,7 @@ TEST_F(MainMenuTest, CaptionAndStatusBarShowVersionUsageDateAndClock) {
 TEST_F(MainMenuTest, EveryLoadOffersTheTipAgainButShowingTheHiddenWindowDoesNot) {
   put("tip.sys", number(1));
   startAndOpen();
-  harness.advance(500 + kSystemTickMs);
+  harness.advance(500 + support::kSystemTickMs);
   ASSERT_TRUE(isShown<frmTip>());
   program.form<frmTip>().cmdOK.click();
 
@@ -110,7 +110,7 @@ TEST_F(MainMenuTest, EveryLoadOffersTheTipAgainButShowingTheHiddenWindowDoesNot)
   choose("Hide");
   EXPECT_FALSE(menu().isLoaded());
   openFromTray();
-  harness.advance(500 + kSystemTickMs);
+  harness.advance(500 + support::kSystemTickMs);
   EXPECT_TRUE(isShown<frmTip>());
 }
 

@@ -1,5 +1,5 @@
 #include "main/shell/frm_tip.h"
-#include "main_menu_fixture.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {
@@ -48,12 +48,12 @@ TEST_F(MainMenuTest, TheLayoutSwitchTurnsTheOpenWindowAtOnce) {
 
 TEST_F(MainMenuTest, TipsSwitchedOnComeWithTheNextOpening) {
   startAndOpen();
-  harness.advance(500 + kSystemTickMs);
+  harness.advance(500 + support::kSystemTickMs);
   EXPECT_FALSE(program.form<frmTip>().isLoaded());
   choose("Tips");
   choose("Hide");
   openFromTray();
-  harness.advance(500 + kSystemTickMs);
+  harness.advance(500 + support::kSystemTickMs);
   EXPECT_TRUE(isShown<frmTip>());
 }
 
@@ -99,7 +99,7 @@ TEST_F(MainMenuTest, AnUnreadableTipsFileOffersNoTipAndTheProgramStays) {
   put("tip.sys", number(1));
   startAndOpen();
   blockFile("tip.sys");
-  harness.advance(500 + kSystemTickMs);
+  harness.advance(500 + support::kSystemTickMs);
   EXPECT_FALSE(program.form<frmTip>().isLoaded());
   EXPECT_FALSE(menu().Timer4.Enabled());
   EXPECT_FALSE(harness.exit.ended);

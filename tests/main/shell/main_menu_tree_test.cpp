@@ -1,7 +1,7 @@
 #include <QMenuBar>
 
-#include "main_menu_fixture.h"
 #include "platform/forms/text_direction.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {

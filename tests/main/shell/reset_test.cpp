@@ -1,7 +1,7 @@
-#include "../schedule/folder_events.h"
 #include "main/schedule/form1.h"
 #include "main/shell/bugs1.h"
-#include "main_menu_fixture.h"
+#include "tests/main/folder_events.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {

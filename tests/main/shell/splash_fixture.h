@@ -7,13 +7,13 @@
 #include <QString>
 #include <ostream>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/schedule/form1.h"
 #include "main/shell/dialog2.h"
 #include "main/shell/dialog3.h"
-#include "open_windows.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 namespace splash {
@@ -37,7 +37,7 @@ inline QByteArray text(const QByteArray& value) {
 class SplashRun {
  public:
   SplashRun() {
-    installDataFolder(harness.root);
+    support::installDataFolder(harness.root);
     put("f", splash::number(2));
     put("clock", splash::number(2));
     put("y", splash::number(2));
@@ -62,7 +62,7 @@ class SplashRun {
   // True when the window is open now; looking does not load it.
   template <class F>
   bool isShown() {
-    return isOpen(program.form<F>());
+    return support::isOpen(program.form<F>());
   }
   // The user closes the window with its title bar's button.
   template <class F>
@@ -75,7 +75,7 @@ class SplashRun {
 
   static QString dataPath(const QString& name) { return "C:\\doralune\\" + name; }
 
-  Harness harness;
+  support::Harness harness;
   Doralune program;
 };
 

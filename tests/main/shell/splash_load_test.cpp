@@ -1,11 +1,11 @@
 #include <QStringList>
 #include <optional>
 
-#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/shell/form2.h"
 #include "main/shell/win98.h"
 #include "splash_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace doralune {
 namespace {
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         Switches{"ProductNameInSmallLetters", number(1), number(1), number(2), number(2), number(1),
                  splash::kWindows98.toLower(), std::nullopt, false, false, false, false, false,
                  true, true, false}),
-    CaseName());
+    support::CaseName());
 
 // The steps of the load in their order: the file each reads, and what shows that
 // the step was done (nullptr where another window reads the same file).
@@ -267,7 +267,7 @@ TEST_P(SplashFailure, EndsTheStartUpLoadThereAndOnlyTheStepsBeforeItAreDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SplashFailure, ::testing::ValuesIn(failures()), [](const auto& info) {
-  return testNameOf(::testing::PrintToString(info.param));
+  return support::testNameOf(::testing::PrintToString(info.param));
 });
 
 }  // namespace

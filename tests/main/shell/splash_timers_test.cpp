@@ -1,11 +1,11 @@
 #include <vector>
 
-#include "case_names.h"
 #include "main/schedule/dialog10.h"
 #include "main/shell/dialog5.h"
 #include "main/shell/form2.h"
 #include "main/shell/win98.h"
 #include "splash_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace doralune {
 namespace {
@@ -49,7 +49,7 @@ TEST_P(SplashDetails, TheSecondTimerLeadsOnFromTheStoredDetailsSwitch) {
   const Details& c = GetParam();
   put("f", c.f);
   start();
-  harness.advance(1300 + kSystemTickMs);
+  harness.advance(1300 + support::kSystemTickMs);
 
   EXPECT_EQ(isShown<Dialog5>(), c.detailsWindow);
   EXPECT_TRUE(splash().isLoaded());
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(, SplashDetails,
                                            Details{"GivenAsText", text("2"), false, false},
                                            Details{"Five", number(5), false, true},
                                            Details{"Empty", "\r\n", false, true}),
-                         CaseName());
+                         support::CaseName());
 
 // Closing the splash and then switching its timers off loads it again, hidden:
 // the load runs a second time.
@@ -92,7 +92,7 @@ TEST_F(SplashTest, TheSecondLoadReadsEverythingAgainAndReopensWhatTheUserClosed)
   put("Pr", text("C:\\games\\later.exe"));
   put("y", number(3));
   put("OnOff", number(1));
-  harness.advance(800 + kSystemTickMs);
+  harness.advance(800 + support::kSystemTickMs);
 
   EXPECT_FALSE(program.form<Form2>().isLoaded()) << "start.ini holds 1 by now";
   EXPECT_EQ(bytes("start.ini"), number(1));
@@ -113,14 +113,14 @@ TEST_F(SplashTest, TheSecondLoadReadsEverythingAgainAndReopensWhatTheUserClosed)
 TEST_F(SplashTest, AfterRegisterLaterTheSplashClosesForGood1600MsAfterItsFirstTimerStarts) {
   put("f", number(1));
   start();
-  harness.advance(1300 + kSystemTickMs);
+  harness.advance(1300 + support::kSystemTickMs);
   ASSERT_TRUE(isShown<Dialog5>());
 
   program.form<Dialog5>().Command1.click();
   EXPECT_EQ(splash().Pb1.Value(), 0);
   harness.advance(1599);
   EXPECT_TRUE(isShown<Dialog2>());
-  harness.advance(kSystemTickMs);
+  harness.advance(support::kSystemTickMs);
   EXPECT_FALSE(splash().isLoaded());
   harness.advance(10000);
   EXPECT_FALSE(splash().isLoaded());
@@ -139,7 +139,7 @@ TEST(SplashSecondLoad, AMissingInstallDriveFileEndsNeitherLoadNorTheProgram) {
     run.start();
     EXPECT_EQ(run.splash().Label1.Caption(), "label1");
 
-    run.harness.advance(1300 + kSystemTickMs);
+    run.harness.advance(1300 + support::kSystemTickMs);
     EXPECT_FALSE(run.harness.exit.ended);
     EXPECT_TRUE(run.harness.prompter.shown().empty());
     EXPECT_EQ(run.isShown<Dialog5>(), f == number(1));
@@ -161,7 +161,7 @@ TEST_F(SplashTest, ASecondLoadFailingLaterKeepsWhatItReadBeforeTheFailure) {
   put("mestime", text("09:00:00"));
   put("y", text("abc"));
   put("datew", text("01-01-2027"));
-  harness.advance(1300 + kSystemTickMs);
+  harness.advance(1300 + support::kSystemTickMs);
 
   EXPECT_FALSE(harness.exit.ended);
   EXPECT_TRUE(harness.prompter.shown().empty());
@@ -178,7 +178,7 @@ TEST_F(SplashTest, AnEmptyDetailsSwitchEndsTheProgramWithOneMessage) {
   put("f", "");
   harness.prompter.answer(rt::MsgResult::OK, [&] { harness.advance(20000); });
   start();
-  harness.advance(1300 + kSystemTickMs);
+  harness.advance(1300 + support::kSystemTickMs);
 
   EXPECT_EQ(harness.prompter.messages(),
             QStringList{"Run-time error '62':\n\nInput past end of file"});

@@ -3,20 +3,20 @@
 
 #include <QFile>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/schedule/form1.h"
 #include "main/shell/dialog2.h"
 #include "main/shell/dialog3.h"
-#include "main_menu_fixture.h"
+#include "tests/main/main_menu_fixture.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
 
 namespace doralune {
 namespace {
 
 TEST(StartUp, AfterTheInstallerTheProgramShowsItsSplashAddsItsIconAndStaysResident) {
-  Harness harness;
-  installDataFolder(harness.root);
+  support::Harness harness;
+  support::installDataFolder(harness.root);
   Doralune program;
   program.start<Dialog3>();
 
@@ -38,8 +38,8 @@ TEST(StartUp, AfterTheInstallerTheProgramShowsItsSplashAddsItsIconAndStaysReside
 }
 
 TEST(StartUp, AMissingGameEndsTheStartAndLeavesTheIconForTheDesktop) {
-  Harness harness;
-  installDataFolder(harness.root, false);
+  support::Harness harness;
+  support::installDataFolder(harness.root, false);
   Doralune program;
   harness.prompter.answer(rt::MsgResult::OK);
   program.start<Dialog3>();
@@ -51,8 +51,8 @@ TEST(StartUp, AMissingGameEndsTheStartAndLeavesTheIconForTheDesktop) {
 
 // Nobody writes into the pipe: the presence check must not wait on it.
 TEST(StartUp, APipeInPlaceOfAStateFileIsReportedAsMissing) {
-  Harness harness;
-  installDataFolder(harness.root);
+  support::Harness harness;
+  support::installDataFolder(harness.root);
   const QString pipe = harness.root.native("C:\\doralune\\mes.dll");
   ASSERT_TRUE(QFile::remove(pipe));
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);

@@ -3,8 +3,8 @@
 #include <QSet>
 
 #include "main/shell/frm_tip.h"
-#include "main_menu_fixture.h"
-#include "scripted_draws.h"
+#include "tests/main/main_menu_fixture.h"
+#include "tests/support/scripted_draws.h"
 
 namespace doralune {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(TipWindow, TheOpeningDrawSeedsFromTheClockAndShowsATipEveryTime) {
   };
   for (const Draw& d : {Draw{0.0, 1}, Draw{12.0 / 14, 13}, Draw{0.99999, 14}}) {
     SCOPED_TRACE(d.tip);
-    ScriptedDraws draws({d.r});
+    support::ScriptedDraws draws({d.r});
     program.dispatch([&] { tip().Show(); });
     EXPECT_EQ(tip().Label2.Caption(), tips::text(d.tip, tips::Form::AtOpening));
     EXPECT_EQ(tip().TipNumber, d.tip);
@@ -53,7 +53,7 @@ TEST_F(TipWindow, TheOpeningDrawSeedsFromTheClockAndShowsATipEveryTime) {
 
 TEST_F(TipWindow, NextDrawsAmongTheTipsWithoutSeedingAgain) {
   start();
-  ScriptedDraws draws({0.5, 12.0 / 14, 0.0, 0.0});
+  support::ScriptedDraws draws({0.5, 12.0 / 14, 0.0, 0.0});
   program.dispatch([&] { tip().Show(); });
   tip().cmdNextTip.click();
   EXPECT_EQ(tip().Label2.Caption(), tips::text(13, tips::Form::Next));

@@ -5,12 +5,12 @@
 #include <QString>
 #include <initializer_list>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/shell/dialog3.h"
-#include "open_windows.h"
 #include "platform/desktop/desktop.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 // Where the outside programs of the tray menu live on a machine that has them.
@@ -34,7 +34,7 @@ inline const QString kMediaPlayer = "C:\\Program Files\\Windows Media Player\\WM
 class TrayTest : public ::testing::Test {
  public:
   TrayTest() {
-    installDataFolder(harness.root);
+    support::installDataFolder(harness.root);
     putNumber("f", 2);
     putNumber("clock", 2);
     putNumber("y", 2);
@@ -82,10 +82,10 @@ class TrayTest : public ::testing::Test {
   // True when the window is open now; looking does not load it.
   template <class F>
   bool isShown() {
-    return isOpen(program.form<F>());
+    return support::isOpen(program.form<F>());
   }
 
-  Harness harness;
+  support::Harness harness;
   Doralune program;
 };
 

@@ -13,7 +13,7 @@ class TrayIcon : public TrayTest {
   int popupsShown() const {
     int count = 0;
     for (const auto& shown : harness.prompter.shown())
-      if (shown.kind == ScriptedPrompter::Kind::Popup) ++count;
+      if (shown.kind == support::ScriptedPrompter::Kind::Popup) ++count;
     return count;
   }
 };

@@ -2,9 +2,9 @@
 #include <QSet>
 #include <functional>
 
-#include "case_names.h"
 #include "common/frm_about.h"
 #include "main/shell/form2.h"
+#include "tests/support/case_names.h"
 #include "tray_fixture.h"
 
 namespace doralune {
@@ -99,7 +99,7 @@ TEST_P(TrayLoad, EnablesEachOutsideProgramOnlyWhenItsFileIsFound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, TrayLoad, ::testing::ValuesIn(kInstalled), CaseName());
+INSTANTIATE_TEST_SUITE_P(Machines, TrayLoad, ::testing::ValuesIn(kInstalled), support::CaseName());
 
 TEST_F(TrayMenu, EachLaunchItemStartsItsProgram) {
   installEveryOutsideProgram();

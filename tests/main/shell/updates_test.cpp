@@ -2,8 +2,8 @@
 
 #include "main/shell/dialog25.h"
 #include "main/shell/update1.h"
-#include "main_menu_fixture.h"
 #include "platform/forms/text_direction.h"
+#include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
 namespace {
@@ -23,7 +23,7 @@ class Updates : public MainMenuTest {
     startAndOpen();
     choose("Prograss");
   }
-  const ScriptedPrompter::Shown& lastBox() { return harness.prompter.shown().back(); }
+  const support::ScriptedPrompter::Shown& lastBox() { return harness.prompter.shown().back(); }
 };
 
 TEST_F(Updates, TheSystemReportShowsTheVersionAndTheInstallationDrive) {

@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "harness.h"
 #include "main/doralune_program.h"
 #include "main/shell/general.h"
-#include "open_windows.h"
 #include "tests/main/staying_window.h"
+#include "tests/support/harness.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 namespace {
@@ -23,13 +23,13 @@ class NoticeTest : public ::testing::Test {
   void show() {
     program.dispatch([this] { notice().Show(); });
   }
-  bool shown() { return isOpen(notice()); }
+  bool shown() { return support::isOpen(notice()); }
   void setFlag(const QString& flag) {
     harness.registry.setString(rt::reg::LocalMachine, "Doralune", "Win98Erorr", flag);
   }
   rt::Variant flag() { return General::RegGetString(kFlagPath, "Win98Erorr"); }
 
-  Harness harness;
+  support::Harness harness;
   Doralune program;
 };
 

@@ -8,12 +8,12 @@
 #include <QMap>
 #include <QString>
 
-#include "harness.h"
-#include "installed_folder.h"
 #include "main/doralune_program.h"
 #include "main/shell/dialog3.h"
 #include "main/shell/form2.h"
-#include "open_windows.h"
+#include "tests/support/harness.h"
+#include "tests/support/installed_folder.h"
+#include "tests/support/open_windows.h"
 
 namespace doralune {
 namespace menu {
@@ -36,7 +36,7 @@ inline QString dataPath(const QString& name) {
 class MainMenuRun {
  public:
   MainMenuRun() {
-    installDataFolder(harness.root);
+    support::installDataFolder(harness.root);
     put("f", menu::number(2));
     put("clock", menu::number(2));
     put("y", menu::number(2));
@@ -88,10 +88,10 @@ class MainMenuRun {
   }
   template <class F>
   bool isShown() {
-    return isOpen(program.form<F>());
+    return support::isOpen(program.form<F>());
   }
 
-  Harness harness;
+  support::Harness harness;
   Doralune program;
 };
 

@@ -1,4 +1,4 @@
-#include "folder_events.h"
+#include "tests/main/folder_events.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>
