@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/forms/fonts.h"
+
 namespace common {
 namespace artwork {
 
@@ -36,9 +38,8 @@ QPixmap banner(int width, int height) {
   painter.fillRect(pixmap.rect(), sky);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.drawPixmap(8, (height - 32) / 2, productIcon().pixmap(32));
-  QFont font(QStringLiteral("Tahoma"));
+  QFont font = rt::makeFont({.family = QStringLiteral("Tahoma"), .bold = true});
   font.setPixelSize(height / 3);
-  font.setBold(true);
   painter.setFont(font);
   painter.setPen(Qt::white);
   painter.drawText(QRect(48, 0, width - 56, height), Qt::AlignVCenter | Qt::AlignLeft,

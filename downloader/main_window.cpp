@@ -104,7 +104,7 @@ main::main(Downloader& app)
 }
 
 void main::Form_Load() {
-  if (!common::FileExists(common::dataFile("mes.dll"))) {
+  if (!common::FileExists(common::dataFile(common::files::kMessageText))) {
     rt::MsgBox("אין אפשרות להפעיל תוכנה זו מפני שמערכת דורלון אינה מותקנת!", rt::MsgButtons::OK,
                rt::MsgIcon::Critical, "שגיאה");
     app_.End();

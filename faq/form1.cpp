@@ -60,9 +60,13 @@ Form1::Form1(FaqProgram& program)
 
 void Form1::Form_Load() {
   rt::ResumeNext on;
-  on([&] { UserEmail = common::ReadStateValue(common::dataFile("email")); });
-  on([&] { UserFirstName = common::ReadStateValue(common::dataFile("first")); });
-  on([&] { UserLastName = common::ReadStateValue(common::dataFile("last")); });
+  on([&] { UserEmail = common::ReadStateValue(common::dataFile(common::files::kUserEmail)); });
+  on([&] {
+    UserFirstName = common::ReadStateValue(common::dataFile(common::files::kUserFirstName));
+  });
+  on([&] {
+    UserLastName = common::ReadStateValue(common::dataFile(common::files::kUserLastName));
+  });
 }
 
 void Form1::Command4_Click() {

@@ -11,7 +11,7 @@ namespace tapdash {
 
 UnlockCodes readUnlockCodes() {
   UnlockCodes codes;
-  QFile file(rt::files().nativePath(common::dataFile("tapdash.ini")));
+  QFile file(rt::files().nativePath(common::dataFile(common::files::kTapdashCodes)));
   if (!rt::openRegularFile(file, QIODevice::ReadOnly)) return codes;
   const QString text = rt::decodeCp1255(file.readAll());
   for (QString line : text.split(u'\n')) {

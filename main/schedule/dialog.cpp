@@ -84,7 +84,7 @@ void Dialog::Form_Unload(bool&) {
 void Dialog::Check1_Click() {
   bool on = Check1.Value() == 1;
   app_.form<Form1>().switchTimeReport(on);
-  WriteSwitch(common::dataFile("OnOff"), on ? 1 : 2);
+  WriteSwitch(common::dataFile(common::files::kTimeReportSwitch), on ? 1 : 2);
 }
 
 }  // namespace doralune

@@ -41,7 +41,7 @@ void Dialog11::Form_Load() {
   Module1& m = app_.module1;
   rt::ResumeNext on;
   rt::Variant sound;
-  on([&] { sound = common::ReadStateValue(common::dataFile("soundw")); });
+  on([&] { sound = common::ReadStateValue(common::dataFile(common::files::kAlarmSound)); });
   on([&] { Label1.setCaption("השעה: " + m.AlarmTime.toText()); });
   on([&] { Label2.setCaption(m.AlarmNote.toText()); });
   on([&] { MediaPlayer1.setFileName(sound.toText()); });

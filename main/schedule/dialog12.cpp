@@ -86,11 +86,11 @@ void Dialog12::Command2_Click() {
                  rt::MsgButtons::OK, rt::MsgIcon::Critical);
     });
   int mode = Text2.Text() == QLatin1String("*") ? kDaily : kOnDate;
-  on([&] { common::WriteStateValue(common::dataFile("y"), mode); });
-  on([&] { common::WriteStateValue(common::dataFile("timew"), Text1.Text()); });
-  on([&] { common::WriteStateValue(common::dataFile("datew"), Text2.Text()); });
-  on([&] { common::WriteStateValue(common::dataFile("tisw"), Text3.Text()); });
-  on([&] { common::WriteStateValue(common::dataFile("soundw"), m.AlarmSound); });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kAlarmMode), mode); });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kAlarmTime), Text1.Text()); });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kAlarmDate), Text2.Text()); });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kAlarmNote), Text3.Text()); });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kAlarmSound), m.AlarmSound); });
   on([&] { m.AlarmTime = Text1.Text(); });
   on([&] { m.AlarmDate = Text2.Text(); });
   on([&] { m.AlarmNote = Text3.Text(); });
@@ -104,7 +104,7 @@ void Dialog12::Command3_Click() {
   Form1& timers = app_.form<Form1>();
   rt::MsgBox(QStringLiteral("השעון המעורר בוטל- כנס לתפריט כדי לכוונו במחדש!"), rt::MsgButtons::OK,
              rt::MsgIcon::Critical);
-  common::WriteStateValue(common::dataFile("y"), kCancelled);
+  common::WriteStateValue(common::dataFile(common::files::kAlarmMode), kCancelled);
   timers.Timer3.setEnabled(false);
   timers.Timer5.setEnabled(false);
   Unload();

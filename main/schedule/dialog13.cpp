@@ -7,7 +7,7 @@
 
 namespace doralune {
 namespace {
-const QString kClockSwitch = common::dataFile("clock");
+const QString kClockSwitch = common::dataFile(common::files::kClockSwitch);
 }  // namespace
 
 Dialog13::Dialog13(Doralune& app)

@@ -8,7 +8,7 @@
 
 namespace doralune {
 namespace {
-const QString kTimeReportSwitch = common::dataFile("OnOff");
+const QString kTimeReportSwitch = common::dataFile(common::files::kTimeReportSwitch);
 }  // namespace
 
 Dialog14::Dialog14(Doralune& app)

@@ -74,11 +74,11 @@ void Dialog18::Command3_Click() {
     C1.SetFocus();
     return;
   }
-  common::WriteStateValue(common::dataFile("exit.sys"), action);
+  common::WriteStateValue(common::dataFile(common::files::kShutdownAction), action);
   Command3.setEnabled(false);
   Command2.setEnabled(false);
-  common::WriteStateValue(common::dataFile("ExT.ini"), Text1.Text());
-  common::WriteStateValue(common::dataFile("ExD.ini"), Text2.Text());
+  common::WriteStateValue(common::dataFile(common::files::kShutdownTime), Text1.Text());
+  common::WriteStateValue(common::dataFile(common::files::kShutdownDate), Text2.Text());
   m.ShutdownTime = Text1.Text();
   m.ShutdownDate = Text2.Text();
 }
@@ -94,7 +94,7 @@ void Dialog18::Command1_Click() {
     on([&] { C1.SetFocus(); });
     return;
   }
-  on([&] { common::WriteStateValue(common::dataFile("exit.sys"), action); });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kShutdownAction), action); });
   on([&] { Unload(); });
 }
 

@@ -42,7 +42,7 @@ void Dialog19::Form_Load() {
   rt::ResumeNext on;
   on([&] { Pb1.setValue(0); });
   on([&] { BarValue = 0; });
-  on([&] { Action = common::ReadStateValue(common::dataFile("exit.sys")); });
+  on([&] { Action = common::ReadStateValue(common::dataFile(common::files::kShutdownAction)); });
   std::optional<ExitAction> action = exitActionOf(Action);
   if (action) on([&] { Label1.setCaption(action->announcement); });
 }

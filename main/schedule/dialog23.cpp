@@ -25,19 +25,19 @@ Dialog23::Dialog23(Doralune& app)
 
 void Dialog23::Form_Load() {
   Module1& m = app_.module1;
-  m.MessageText = common::ReadStateValue(common::dataFile("mes.dll"));
+  m.MessageText = common::ReadStateValue(common::dataFile(common::files::kMessageText));
   Text1.setText(m.MessageText.toText());
-  m.MessagesSwitch = common::ReadStateValue(common::dataFile("mesof.dll"));
+  m.MessagesSwitch = common::ReadStateValue(common::dataFile(common::files::kMessagesSwitch));
   Check1.setValue(m.MessagesSwitch == "on" ? 1 : 0);
 }
 
 void Dialog23::Check1_Click() {
-  common::WriteStateValue(common::dataFile("mesof.dll"),
+  common::WriteStateValue(common::dataFile(common::files::kMessagesSwitch),
                           Check1.Value() == 1 ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 void Dialog23::Command1_Click() {
-  common::WriteStateValue(common::dataFile("mes.dll"), Text1.Text());
+  common::WriteStateValue(common::dataFile(common::files::kMessageText), Text1.Text());
   Unload();
 }
 

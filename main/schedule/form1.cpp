@@ -16,13 +16,25 @@ namespace doralune {
 namespace {
 
 // Every one must exist before the program goes on; the first missing one ends it.
-constexpr const char* kRequiredFiles[] = {
-    "mes.dll",   "start.ini",   "ext.ini",  "exd.ini", "rtl.inf", "Brickola.exe",
-    "mesof.dll", "mesdate.dll", "d",        "clock",   "age",     "a",
-    "f",         "email",       "days",     "datew",   "last",    "install1",
-    "hours",     "first",       "onoff",    "min",     "mestime", "mesdate",
-    "sec",       "programt",    "programd", "pr",      "timew",   "t",
-    "soundw",    "exit.sys",    "y",        "worker",  "tisw",    "tip.sys"};
+constexpr common::DataFileName kRequiredFiles[] = {
+    common::files::kMessageText,      common::files::kMainMenuAtStart,
+    common::files::kShutdownTime,     common::files::kShutdownDate,
+    common::files::kLayoutSwitch,     common::files::kFallingBlocksGame,
+    common::files::kMessagesSwitch,   common::files::kMessageDate,
+    common::files::kLastUseDate,      common::files::kClockSwitch,
+    common::files::kUserAge,          common::files::kMarkerA,
+    common::files::kDetailsSwitch,    common::files::kUserEmail,
+    common::files::kUsageDays,        common::files::kAlarmDate,
+    common::files::kUserLastName,     common::files::kInstallMarker,
+    common::files::kUsageHours,       common::files::kUserFirstName,
+    common::files::kTimeReportSwitch, common::files::kUsageSeconds,
+    common::files::kMessageTime,      common::files::kMessageDateMarker,
+    common::files::kUsageMinutes,     common::files::kRunTime,
+    common::files::kRunDate,          common::files::kRunPath,
+    common::files::kAlarmTime,        common::files::kMarkerT,
+    common::files::kAlarmSound,       common::files::kShutdownAction,
+    common::files::kAlarmMode,        common::files::kClosedFromMenu,
+    common::files::kAlarmNote,        common::files::kTipsSwitch};
 
 // Where each usage counter carries into the next.
 constexpr int kSecondsCarry = 60;
@@ -90,12 +102,18 @@ void Form1::Form_Load() {
   Module1& m = app_.module1;
   rt::ResumeNext on;
   checkPresence();
-  on([&] { m.AlarmTime = common::ReadStateValue(common::dataFile("timew")); });
+  on([&] { m.AlarmTime = common::ReadStateValue(common::dataFile(common::files::kAlarmTime)); });
   on([&] { app_.form<Dialog2>().setVisible(true); });
   on([&] { m.TimeReportStep = 20; });
-  on([&] { m.LastUseDate = common::ReadStateValue(common::dataFile("d")); });
-  on([&] { m.ShutdownTime = common::ReadStateValue(common::dataFile("ext.ini")); });
-  on([&] { m.ShutdownDate = common::ReadStateValue(common::dataFile("exd.ini")); });
+  on([&] {
+    m.LastUseDate = common::ReadStateValue(common::dataFile(common::files::kLastUseDate));
+  });
+  on([&] {
+    m.ShutdownTime = common::ReadStateValue(common::dataFile(common::files::kShutdownTime));
+  });
+  on([&] {
+    m.ShutdownDate = common::ReadStateValue(common::dataFile(common::files::kShutdownDate));
+  });
   if (m.LastUseDate == rt::DateText())
     loadUsageCounters(on);
   else
@@ -104,9 +122,9 @@ void Form1::Form_Load() {
 }
 
 void Form1::checkPresence() {
-  for (const char* name : kRequiredFiles) {
-    if (common::FileExists(common::dataFile(name))) continue;
-    ReportMissingFile(QLatin1String(name));
+  for (common::DataFileName file : kRequiredFiles) {
+    if (common::FileExists(common::dataFile(file))) continue;
+    ReportMissingFile(QLatin1String(file.spelling));
     app_.End();
   }
 }
@@ -114,21 +132,25 @@ void Form1::checkPresence() {
 void Form1::loadUsageCounters(rt::ResumeNext& on) {
   Module1& m = app_.module1;
   on([&] {
-    UsageSeconds = usageCount(common::ReadStateValue(common::dataFile("min")), kSecondsCarry);
+    UsageSeconds = usageCount(
+        common::ReadStateValue(common::dataFile(common::files::kUsageSeconds)), kSecondsCarry);
   });
   on([&] {
-    UsageMinutes = usageCount(common::ReadStateValue(common::dataFile("sec")), kMinutesCarry);
+    UsageMinutes = usageCount(
+        common::ReadStateValue(common::dataFile(common::files::kUsageMinutes)), kMinutesCarry);
   });
-  on([&] { m.StoredHours = common::ReadStateValue(common::dataFile("hours")); });
+  on([&] { m.StoredHours = common::ReadStateValue(common::dataFile(common::files::kUsageHours)); });
   on([&] { UsageHours = usageCount(m.StoredHours, kHoursCarry); });
-  on([&] { m.StoredDays = common::ReadStateValue(common::dataFile("days")); });
+  on([&] { m.StoredDays = common::ReadStateValue(common::dataFile(common::files::kUsageDays)); });
   on([&] { UsageDays = usageCount(m.StoredDays, kDaysCarry); });
 }
 
 void Form1::resetUsageCounters(rt::ResumeNext& on) {
   Module1& m = app_.module1;
   on([&] { m.LastUseDate = rt::Variant(rt::DateText()); });
-  on([&] { common::WriteStateValue(common::dataFile("d"), m.LastUseDate); });
+  on([&] {
+    common::WriteStateValue(common::dataFile(common::files::kLastUseDate), m.LastUseDate);
+  });
   UsageSeconds = 0;
   UsageMinutes = 0;
   UsageHours = 0;
@@ -174,10 +196,18 @@ void Form1::writeUsageFiles() {
   // A file that cannot be written now (disk full, locked) is written again at the
   // next tick; the count itself must go on.
   rt::ResumeNext skipUnwritable;
-  skipUnwritable([&] { common::WriteStateValue(common::dataFile("min"), int16_t(UsageSeconds)); });
-  skipUnwritable([&] { common::WriteStateValue(common::dataFile("sec"), int16_t(UsageMinutes)); });
-  skipUnwritable([&] { common::WriteStateValue(common::dataFile("Hours"), int16_t(UsageHours)); });
-  skipUnwritable([&] { common::WriteStateValue(common::dataFile("days"), int16_t(UsageDays)); });
+  skipUnwritable([&] {
+    common::WriteStateValue(common::dataFile(common::files::kUsageSeconds), int16_t(UsageSeconds));
+  });
+  skipUnwritable([&] {
+    common::WriteStateValue(common::dataFile(common::files::kUsageMinutes), int16_t(UsageMinutes));
+  });
+  skipUnwritable([&] {
+    common::WriteStateValue(common::dataFile(common::files::kUsageHours), int16_t(UsageHours));
+  });
+  skipUnwritable([&] {
+    common::WriteStateValue(common::dataFile(common::files::kUsageDays), int16_t(UsageDays));
+  });
 }
 
 void Form1::Timer2_Timer() {

@@ -107,31 +107,33 @@ void Form2::enablePanel(int item) {
 // Only the switches write back what they show; the boxes' saves stay quiet here.
 void Form2::loadFeature(int item, rt::ResumeNext& on) {
   Module1& m = app_.module1;
-  auto read = [](const char* name) { return common::ReadStateValue(common::dataFile(name)); };
+  auto read = [](common::DataFileName file) {
+    return common::ReadStateValue(common::dataFile(file));
+  };
   filling_ = true;
   switch (item) {
     case kAlarm: {
       on([&] { Text3.setText(QStringLiteral("הקש לבחור צלצול")); });
       rt::Variant sound;
-      on([&] { sound = read("soundw"); });
+      on([&] { sound = read(common::files::kAlarmSound); });
       on([&] { Text3.setText(sound.toText()); });
-      on([&] { m.AlarmTime = read("timew"); });
+      on([&] { m.AlarmTime = read(common::files::kAlarmTime); });
       on([&] { fillTime(m.AlarmTime); });
-      on([&] { m.AlarmDate = read("datew"); });
+      on([&] { m.AlarmDate = read(common::files::kAlarmDate); });
       on([&] { fillDate(m.AlarmDate); });
       break;
     }
     case kMessage:
-      on([&] { m.MessagesSwitch = read("mesof.dll"); });
+      on([&] { m.MessagesSwitch = read(common::files::kMessagesSwitch); });
       on([&] { Ch1.setValue(m.MessagesSwitch == "on" ? 1 : 0); });
-      on([&] { m.MessageTime = read("mestime"); });
-      on([&] { m.MessageDate = read("mesdate.dll"); });
+      on([&] { m.MessageTime = read(common::files::kMessageTime); });
+      on([&] { m.MessageDate = read(common::files::kMessageDate); });
       on([&] { fillTime(m.MessageTime); });
       on([&] { fillDate(m.MessageDate); });
       break;
     case kClock: {
       rt::Variant clock;
-      on([&] { clock = read("clock"); });
+      on([&] { clock = read(common::files::kClockSwitch); });
       if (clock.readsAsNumber() && clock == 1) {
         on([&] { Ch1.setValue(1); });
       } else {
@@ -142,24 +144,24 @@ void Form2::loadFeature(int item, rt::ResumeNext& on) {
     }
     case kTimeReport: {
       rt::Variant report;
-      on([&] { report = read("OnOff"); });
+      on([&] { report = read(common::files::kTimeReportSwitch); });
       on([&] { Ch1.setValue(report == 1 ? 1 : 0); });
       on([&] { emptyBoxes(); });
       break;
     }
     case kShutdown:
-      on([&] { m.ShutdownDate = read("exd.ini"); });
+      on([&] { m.ShutdownDate = read(common::files::kShutdownDate); });
       on([&] { fillTime(m.ShutdownTime); });
       on([&] { fillDate(m.ShutdownDate); });
-      on([&] { ShutdownAction = read("exit.sys"); });
+      on([&] { ShutdownAction = read(common::files::kShutdownAction); });
       // Only a stored action is shown; an unreadable one is not taken for "shut down".
       if (std::optional<ExitAction> action = exitActionOf(ShutdownAction))
         on([&] { C1.setListIndex(action->code); });
       break;
     case kRun:
       on([&] { Text3.setText(m.RunPath.toText()); });
-      on([&] { m.RunTime = read("programT"); });
-      on([&] { m.RunDate = read("programD"); });
+      on([&] { m.RunTime = read(common::files::kRunTime); });
+      on([&] { m.RunDate = read(common::files::kRunDate); });
       on([&] { fillTime(m.RunTime); });
       on([&] { fillDate(m.RunDate); });
       break;
@@ -185,11 +187,11 @@ void Form2::Ch1_Click() {
   Form1& timers = app_.form<Form1>();
   switch (Li.ListIndex()) {
     case kMessage:
-      common::WriteStateValue(common::dataFile("mesof.dll"),
+      common::WriteStateValue(common::dataFile(common::files::kMessagesSwitch),
                               checked ? QStringLiteral("on") : QStringLiteral("off"));
       break;
     case kClock:
-      common::WriteStateValue(common::dataFile("clock"), checked ? 1 : 2);
+      common::WriteStateValue(common::dataFile(common::files::kClockSwitch), checked ? 1 : 2);
       if (checked)
         app_.form<Dialog10>().Show();
       else
@@ -197,7 +199,7 @@ void Form2::Ch1_Click() {
       break;
     case kTimeReport:
       timers.switchTimeReport(checked);
-      common::WriteStateValue(common::dataFile("OnOff"), checked ? 1 : 2);
+      common::WriteStateValue(common::dataFile(common::files::kTimeReportSwitch), checked ? 1 : 2);
       break;
     default:
       break;
@@ -205,7 +207,7 @@ void Form2::Ch1_Click() {
 }
 
 void Form2::C1_Click() {
-  common::WriteStateValue(common::dataFile("exit.sys"), C1.ListIndex());
+  common::WriteStateValue(common::dataFile(common::files::kShutdownAction), C1.ListIndex());
 }
 
 void Form2::Command1_Click() {
@@ -228,13 +230,13 @@ void Form2::pickAlarmSound() {
   if (CommonDialog1.ShowOpen()) {
     m.AlarmSound = CommonDialog1.FileName();
     Text3.setText(m.AlarmSound.toText());
-    common::WriteStateValue(common::dataFile("soundw"), m.AlarmSound);
+    common::WriteStateValue(common::dataFile(common::files::kAlarmSound), m.AlarmSound);
   }
   std::optional<QString> note = rt::prompter().input(
       {.prompt = QStringLiteral("הקש הודעה:"), .title = QStringLiteral("הודעה")});
   if (!note) return;
   m.AlarmNote = *note;
-  common::WriteStateValue(common::dataFile("tisw"), m.AlarmNote);
+  common::WriteStateValue(common::dataFile(common::files::kAlarmNote), m.AlarmNote);
 }
 
 void Form2::pickProgram() {
@@ -243,7 +245,7 @@ void Form2::pickProgram() {
   if (!CommonDialog1.ShowOpen()) return;
   QString program = CommonDialog1.FileName();
   Text3.setText(program);
-  common::WriteCommandLine(common::dataFile("Pr"), program);
+  common::WriteCommandLine(common::dataFile(common::files::kRunPath), program);
   m.RunPath = program;
 }
 
@@ -257,7 +259,7 @@ void Form2::Text222222_Change() {
 
 void Form2::Text3_Change() {
   if (filling_ || Li.ListIndex() != kRun) return;
-  common::WriteCommandLine(common::dataFile("Pr"), Text3.Text());
+  common::WriteCommandLine(common::dataFile(common::files::kRunPath), Text3.Text());
   app_.module1.RunPath = Text3.Text();
 }
 
@@ -268,25 +270,26 @@ void Form2::saveTime(bool switchTimer) {
   switch (Li.ListIndex()) {
     case kAlarm:
       Sb1.Panels(2).setText(QStringLiteral("השעון יעורר ב: ") + time.left(5));
-      common::WriteStateValue(common::dataFile("timew"), time);
+      common::WriteStateValue(common::dataFile(common::files::kAlarmTime), time);
       m.AlarmTime = time;
       if (!switchTimer) break;
       timers.Timer3.setEnabled(true);
       // A daily alarm stays daily; otherwise a cancelled one is armed again at the next start too.
-      if (!timers.Timer5.Enabled()) common::WriteStateValue(common::dataFile("y"), kAlarmOnDate);
+      if (!timers.Timer5.Enabled())
+        common::WriteStateValue(common::dataFile(common::files::kAlarmMode), kAlarmOnDate);
       break;
     case kMessage:
       Sb1.Panels(2).setText(QStringLiteral("דורלון יודיע ב: ") + time.left(5));
-      common::WriteStateValue(common::dataFile("mestime"), time);
+      common::WriteStateValue(common::dataFile(common::files::kMessageTime), time);
       m.MessageTime = time;
       if (switchTimer) timers.TimerMes.setEnabled(true);
       break;
     case kShutdown:
-      common::WriteStateValue(common::dataFile("ExT.ini"), time);
+      common::WriteStateValue(common::dataFile(common::files::kShutdownTime), time);
       m.ShutdownTime = time;
       break;
     case kRun:
-      common::WriteStateValue(common::dataFile("ProgramT"), time);
+      common::WriteStateValue(common::dataFile(common::files::kRunTime), time);
       m.RunTime = time;
       break;
     default:
@@ -300,26 +303,26 @@ void Form2::saveDate() {
   QString date = panelDate(textsOf(dateBoxes()));
   switch (Li.ListIndex()) {
     case kAlarm:
-      common::WriteStateValue(common::dataFile("datew"), date);
+      common::WriteStateValue(common::dataFile(common::files::kAlarmDate), date);
       m.AlarmDate = date;
       Sb1.Panels(2).setText(QStringLiteral("השעון יעורר ב: ") + date.left(8));
       timers.Timer3.setEnabled(true);
       // A panel date is never "every day": the alarm is now one on this date.
       timers.Timer5.setEnabled(false);
-      common::WriteStateValue(common::dataFile("y"), kAlarmOnDate);
+      common::WriteStateValue(common::dataFile(common::files::kAlarmMode), kAlarmOnDate);
       break;
     case kMessage:
-      common::WriteStateValue(common::dataFile("mesdate.dll"), date);
+      common::WriteStateValue(common::dataFile(common::files::kMessageDate), date);
       m.MessageDate = date;
       Sb1.Panels(2).setText(QStringLiteral("יודיע בתאריך: ") + date.left(8));
       timers.TimerMes.setEnabled(true);
       break;
     case kShutdown:
-      common::WriteStateValue(common::dataFile("ExD.ini"), date);
+      common::WriteStateValue(common::dataFile(common::files::kShutdownDate), date);
       m.ShutdownDate = date;
       break;
     case kRun:
-      common::WriteStateValue(common::dataFile("ProgramD"), date);
+      common::WriteStateValue(common::dataFile(common::files::kRunDate), date);
       m.RunDate = date;
       break;
     default:
@@ -329,7 +332,7 @@ void Form2::saveDate() {
 
 void Form2::writeMessageDate() {
   QString date = panelDate(textsOf(dateBoxes()));
-  common::WriteStateValue(common::dataFile("mesdate.dll"), date);
+  common::WriteStateValue(common::dataFile(common::files::kMessageDate), date);
   app_.module1.MessageDate = date;
   app_.form<Form1>().TimerMes.setEnabled(true);
 }

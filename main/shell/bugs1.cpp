@@ -10,12 +10,19 @@
 namespace doralune {
 namespace {
 
-constexpr std::pair<const char*, int> kResetValues[] = {
-    {"days", 1},        {"a", 1},       {"clock", 1},   {"install1", 1}, {"d", 1},
-    {"ext.ini", 1},     {"exd.ini", 1}, {"f", 2},       {"datew", 1},    {"exit.sys", 1},
-    {"min", 1},         {"onoff", 1},   {"hours", 1},   {"timew", 1},    {"t", 2},
-    {"soundw", 1},      {"y", 1},       {"tisw", 1},    {"sec", 1},      {"mesof.dll", 1},
-    {"mesdate.dll", 1}, {"mes.dll", 1}, {"mestime", 1}, {"mesdate", 1}};
+constexpr std::pair<common::DataFileName, int> kResetValues[] = {
+    {common::files::kUsageDays, 1},    {common::files::kMarkerA, 1},
+    {common::files::kClockSwitch, 1},  {common::files::kInstallMarker, 1},
+    {common::files::kLastUseDate, 1},  {common::files::kShutdownTime, 1},
+    {common::files::kShutdownDate, 1}, {common::files::kDetailsSwitch, 2},
+    {common::files::kAlarmDate, 1},    {common::files::kShutdownAction, 1},
+    {common::files::kUsageSeconds, 1}, {common::files::kTimeReportSwitch, 1},
+    {common::files::kUsageHours, 1},   {common::files::kAlarmTime, 1},
+    {common::files::kMarkerT, 2},      {common::files::kAlarmSound, 1},
+    {common::files::kAlarmMode, 1},    {common::files::kAlarmNote, 1},
+    {common::files::kUsageMinutes, 1}, {common::files::kMessagesSwitch, 1},
+    {common::files::kMessageDate, 1},  {common::files::kMessageText, 1},
+    {common::files::kMessageTime, 1},  {common::files::kMessageDateMarker, 1}};
 
 constexpr int kBarStep = 3;
 const QString kMainProgram = QStringLiteral("c:\\doralune\\doralune.exe");
@@ -54,8 +61,8 @@ void Bugs1::Command1_Click() {
   on([&] { Timer1.setEnabled(true); });
   on([&] { Command2.setEnabled(false); });
   std::optional<std::pair<QString, rt::RuntimeError>> firstFailure;
-  for (const auto& [name, value] : kResetValues) {
-    QString path = common::dataFile(QString::fromLatin1(name));
+  for (const auto& [file, value] : kResetValues) {
+    QString path = common::dataFile(file);
     try {
       common::WriteStateValue(path, value);
     } catch (const rt::RuntimeError& error) {
@@ -80,9 +87,9 @@ void Bugs1::Timer1_Timer() {
     on([&] { Timer1.setEnabled(false); });
     on([&] { Label1.setCaption("תוכנת דורלון התאפסה מחדש!"); });
     try {
-      common::WriteStateValue(common::dataFile("start.ini"), 2);
+      common::WriteStateValue(common::dataFile(common::files::kMainMenuAtStart), 2);
     } catch (const rt::RuntimeError& error) {
-      stopOnFailedWrite(common::dataFile("start.ini"), error);
+      stopOnFailedWrite(common::dataFile(common::files::kMainMenuAtStart), error);
       return;
     }
     restart();

@@ -56,44 +56,44 @@ void Dialog2::Form_Load() {
   Module1& m = app_.module1;
   Form1& timers = app_.form<Form1>();
 
-  m.RunPath = common::ReadCommandLine(common::dataFile("Pr"));
-  m.RunTime = common::ReadStateValue(common::dataFile("ProgramT"));
-  m.RunDate = common::ReadStateValue(common::dataFile("ProgramD"));
-  m.InstallDrive = common::ReadStateValue(QStringLiteral("C:\\drive.sys"));
+  m.RunPath = common::ReadCommandLine(common::dataFile(common::files::kRunPath));
+  m.RunTime = common::ReadStateValue(common::dataFile(common::files::kRunTime));
+  m.RunDate = common::ReadStateValue(common::dataFile(common::files::kRunDate));
+  m.InstallDrive = common::ReadStateValue(common::files::kInstallDrive);
 
   const QString version = "Version " + app_.info().comments;
   Label1.setCaption(version);
   setCaption("Doralune " + version);
 
-  m.ShutdownTime = common::ReadStateValue(common::dataFile("ext.ini"));
+  m.ShutdownTime = common::ReadStateValue(common::dataFile(common::files::kShutdownTime));
 
-  if (common::ReadStateValue(common::dataFile("start.ini")) == 2) {
+  if (common::ReadStateValue(common::dataFile(common::files::kMainMenuAtStart)) == 2) {
     app_.form<Form2>().Show();
-    common::WriteStateValue(common::dataFile("start.ini"), 1);
+    common::WriteStateValue(common::dataFile(common::files::kMainMenuAtStart), 1);
   }
 
-  m.MessagesSwitch = common::ReadStateValue(common::dataFile("mesof.dll"));
+  m.MessagesSwitch = common::ReadStateValue(common::dataFile(common::files::kMessagesSwitch));
   timers.TimerMes.setEnabled(m.MessagesSwitch == "on");
 
-  m.ShutdownDate = common::ReadStateValue(common::dataFile("exd.ini"));
-  m.MessageTime = common::ReadStateValue(common::dataFile("mestime"));
-  m.MessageDate = common::ReadStateValue(common::dataFile("mesdate.dll"));
+  m.ShutdownDate = common::ReadStateValue(common::dataFile(common::files::kShutdownDate));
+  m.MessageTime = common::ReadStateValue(common::dataFile(common::files::kMessageTime));
+  m.MessageDate = common::ReadStateValue(common::dataFile(common::files::kMessageDate));
 
-  const rt::Variant alarmMode = common::ReadStateValue(common::dataFile("y"));
+  const rt::Variant alarmMode = common::ReadStateValue(common::dataFile(common::files::kAlarmMode));
   if (alarmMode == 1)
     timers.Timer3.setEnabled(true);
   else if (alarmMode == 3)
     timers.Timer5.setEnabled(true);
 
-  m.AlarmTime = common::ReadStateValue(common::dataFile("timew"));
-  m.AlarmDate = common::ReadStateValue(common::dataFile("datew"));
-  m.AlarmNote = common::ReadStateValue(common::dataFile("tisw"));
-  m.AlarmSound = common::ReadStateValue(common::dataFile("soundw"));
+  m.AlarmTime = common::ReadStateValue(common::dataFile(common::files::kAlarmTime));
+  m.AlarmDate = common::ReadStateValue(common::dataFile(common::files::kAlarmDate));
+  m.AlarmNote = common::ReadStateValue(common::dataFile(common::files::kAlarmNote));
+  m.AlarmSound = common::ReadStateValue(common::dataFile(common::files::kAlarmSound));
 
-  m.ClockSwitch = common::ReadStateValue(common::dataFile("clock"));
+  m.ClockSwitch = common::ReadStateValue(common::dataFile(common::files::kClockSwitch));
   if (m.ClockSwitch == 1) app_.form<Dialog10>().Show();
 
-  m.TimeReportSwitch = common::ReadStateValue(common::dataFile("OnOff"));
+  m.TimeReportSwitch = common::ReadStateValue(common::dataFile(common::files::kTimeReportSwitch));
   if (m.TimeReportSwitch == 2) {
     timers.Timer2.setEnabled(false);
     app_.form<Dialog3>().ReportsTime.setChecked(false);
@@ -117,7 +117,8 @@ void Dialog2::Timer3_Timer() {
 }
 
 void Dialog2::Timer2_Timer() {
-  const rt::Variant details = common::ReadStateValue(common::dataFile("F"));
+  const rt::Variant details =
+      common::ReadStateValue(common::dataFile(common::files::kDetailsSwitch));
   if (details == 1) {
     app_.form<Dialog5>().Show();
     Unload();

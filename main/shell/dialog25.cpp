@@ -28,7 +28,7 @@ void Dialog25::Form_Load() {
   Module1& m = app_.module1;
   rt::ResumeNext on;
   on([&] { Label3.setCaption("Version: " + app_.info().comments); });
-  on([&] { m.InstallDrive = common::ReadStateValue("C:\\drive.sys"); });
+  on([&] { m.InstallDrive = common::ReadStateValue(common::files::kInstallDrive); });
   on([&] { Label1.setCaption("מיקום הותקן: " + m.InstallDrive.toText() + ":\\Setup"); });
 }
 

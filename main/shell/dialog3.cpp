@@ -27,7 +27,7 @@ constexpr int kDesignTop = 7815;
 const QString kMachine = QStringLiteral("HKEY_LOCAL_MACHINE\\");
 const QString kMediaPlayer =
     QStringLiteral("C:\\Program Files\\Windows Media Player\\WMPLAYER.EXE");
-const QString kTimeReportSwitch = common::dataFile("OnOff");
+const QString kTimeReportSwitch = common::dataFile(common::files::kTimeReportSwitch);
 
 bool found(const rt::Variant& folder, const QString& file) {
   return common::FileExists(folder.toText() + file);

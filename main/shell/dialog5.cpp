@@ -89,7 +89,7 @@ void Dialog5::Command1_Click() {
   Dialog2& splash = app_.form<Dialog2>();
   rt::ResumeNext on;
   startWithWindows(on);
-  on([&] { common::WriteStateValue(common::dataFile("f"), 1); });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kDetailsSwitch), 1); });
   on([&] { splash.Show(); });
   on([&] { splash.Timer2.setEnabled(false); });
   on([&] { splash.Timer1.setEnabled(true); });
@@ -105,10 +105,14 @@ void Dialog5::Command2_Click() {
   on([&] { m.UserLastName = Text2.Text(); });
   on([&] { m.UserAge = Text3.Text(); });
   on([&] { m.UserEmail = Text4.Text(); });
-  on([&] { common::WriteStateValue(common::dataFile("first"), m.UserFirstName); });
-  on([&] { common::WriteStateValue(common::dataFile("last"), m.UserLastName); });
-  on([&] { common::WriteStateValue(common::dataFile("age"), m.UserAge); });
-  on([&] { common::WriteStateValue(common::dataFile("email"), m.UserEmail); });
+  on([&] {
+    common::WriteStateValue(common::dataFile(common::files::kUserFirstName), m.UserFirstName);
+  });
+  on([&] {
+    common::WriteStateValue(common::dataFile(common::files::kUserLastName), m.UserLastName);
+  });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kUserAge), m.UserAge); });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kUserEmail), m.UserEmail); });
   on([&] { app_.form<Dialog7>().Show(); });
   on([&] { setVisible(false); });
 }

@@ -48,13 +48,13 @@ void Dialog6::Form_Load() {
   const Module1& m = app_.module1;
   struct Detail {
     rt::Label* label;
-    const char* file;
+    common::DataFileName file;
     QString typed;
   };
-  const Detail details[] = {{&Label2, "first", m.UserFirstName},
-                            {&Label3, "last", m.UserLastName},
-                            {&Label4, "age", m.UserAge.toText()},
-                            {&Label5, "email", m.UserEmail.toText()}};
+  const Detail details[] = {{&Label2, common::files::kUserFirstName, m.UserFirstName},
+                            {&Label3, common::files::kUserLastName, m.UserLastName},
+                            {&Label4, common::files::kUserAge, m.UserAge.toText()},
+                            {&Label5, common::files::kUserEmail, m.UserEmail.toText()}};
   rt::ResumeNext on;
   for (const Detail& detail : details) {
     QString shown = detail.typed;
@@ -65,11 +65,17 @@ void Dialog6::Form_Load() {
 
 void Dialog6::Command1_Click() {
   rt::ResumeNext on;
-  on([&] { common::WriteStateValue(common::dataFile("first"), Label2.Caption()); });
-  on([&] { common::WriteStateValue(common::dataFile("last"), Label3.Caption()); });
-  on([&] { common::WriteStateValue(common::dataFile("age"), Label4.Caption()); });
-  on([&] { common::WriteStateValue(common::dataFile("email"), Label5.Caption()); });
-  on([&] { common::WriteStateValue(common::dataFile("f"), 2); });
+  on([&] {
+    common::WriteStateValue(common::dataFile(common::files::kUserFirstName), Label2.Caption());
+  });
+  on([&] {
+    common::WriteStateValue(common::dataFile(common::files::kUserLastName), Label3.Caption());
+  });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kUserAge), Label4.Caption()); });
+  on([&] {
+    common::WriteStateValue(common::dataFile(common::files::kUserEmail), Label5.Caption());
+  });
+  on([&] { common::WriteStateValue(common::dataFile(common::files::kDetailsSwitch), 2); });
   on([&] { Unload(); });
   on([&] { app_.form<Form2>().Show(); });
 }

@@ -58,8 +58,8 @@ rt::VisualControl::Common separatorAt(int left, int top) {
   return {.rect = {left, top, kSeparatorWidth, kDigitHeight}};
 }
 
-const QString kTipsSwitch = common::dataFile("tip.sys");
-const QString kLayoutSwitch = common::dataFile("rtl.inf");
+const QString kTipsSwitch = common::dataFile(common::files::kTipsSwitch);
+const QString kLayoutSwitch = common::dataFile(common::files::kLayoutSwitch);
 
 // The site address without its scheme: the shell takes it as a web address.
 QString withoutScheme(const QString& address) {
@@ -291,7 +291,7 @@ void Form2::closing_Click() {
   if (rt::MsgBox("האם אתה בטוח שברצונך לצאת מתוכנת דורלון לחלוטין ?", rt::MsgButtons::YesNo,
                  rt::MsgIcon::Question, "יציאה") != rt::MsgResult::Yes)
     return;
-  common::WriteStateValue(common::dataFile("Worker"), 2);
+  common::WriteStateValue(common::dataFile(common::files::kClosedFromMenu), 2);
   rt::Shell_NotifyIcon(rt::NIM_DELETE, app_.module1.TrayIconData);
   app_.End();
 }
@@ -343,15 +343,18 @@ void Form2::Rq_Click() {
 }
 
 void Form2::Wq_Click() {
-  launch("c:\\doralune\\faq.exe", common::dataFile("faq.exe"), AfterLaunch::StayOpen);
+  launch("c:\\doralune\\faq.exe", common::dataFile(common::files::kFaqProgram),
+         AfterLaunch::StayOpen);
 }
 
 void Form2::SRM_Click() {
-  launch("c:\\doralune\\mail.exe", common::dataFile("mail.exe"), AfterLaunch::StayOpen);
+  launch("c:\\doralune\\mail.exe", common::dataFile(common::files::kMailProgram),
+         AfterLaunch::StayOpen);
 }
 
 void Form2::StartContinue_Click() {
-  launch("c:\\doralune\\downloader.exe", common::dataFile("downloader.exe"), AfterLaunch::StayOpen);
+  launch("c:\\doralune\\downloader.exe", common::dataFile(common::files::kDownloaderProgram),
+         AfterLaunch::StayOpen);
 }
 
 void Form2::Menu1_Click() {
@@ -364,15 +367,18 @@ void Form2::Xo_Click() {
 }
 
 void Form2::Stackle_Click() {
-  launch("c:\\doralune\\brickola.exe", common::dataFile("brickola.exe"), AfterLaunch::UnloadBefore);
+  launch("c:\\doralune\\brickola.exe", common::dataFile(common::files::kFallingBlocksGame),
+         AfterLaunch::UnloadBefore);
 }
 
 void Form2::Poker1_Click() {
-  launch("c:\\doralune\\poker.exe", common::dataFile("poker.exe"), AfterLaunch::UnloadBefore);
+  launch("c:\\doralune\\poker.exe", common::dataFile(common::files::kPokerProgram),
+         AfterLaunch::UnloadBefore);
 }
 
 void Form2::Td_Click() {
-  launch("c:\\doralune\\tapdash.exe", common::dataFile("tapdash.exe"), AfterLaunch::UnloadAfter);
+  launch("c:\\doralune\\tapdash.exe", common::dataFile(common::files::kTapdashProgram),
+         AfterLaunch::UnloadAfter);
 }
 
 void Form2::Soli_Click() {
