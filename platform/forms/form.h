@@ -36,7 +36,7 @@ class FormWindow : public QWidget {
   FormWindow(Form& form, QWidget* clientArea);
   QWidget* clientArea() const { return clientArea_; }
   QMenuBar* menuBar();
-  // The window's design keeps it in the taskbar (Qt has no say in that; the desktop sees to it).
+  // Whether the window's design shows it in the taskbar; the desktop layer keeps it out if not.
   bool showsInTaskbar() const;
 
  protected:
