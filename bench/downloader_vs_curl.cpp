@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "platform/desktop/environment.h"
+#include "platform/desktop/socket.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/services.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   rt::DesktopEnvironment environment;
+  rt::ProgramServices<rt::QtSockets> sockets;
   downloader::Ummmmm m;
 
   const QString small = "http://" + kAddress + "/64m.bin";

@@ -58,7 +58,8 @@ bool installDataFolder(const QString& root) {
   const QString data = root + "/c/doralune";
   if (!QDir().mkpath(data)) return false;
   std::map<QString, QByteArray> files;
-  for (const QString& name : setup::kFirstFiles + setup::kLastFiles) files[name] = "1\r\n";
+  for (common::DataFileName file : setup::kFirstFiles) files[file.spelling] = "1\r\n";
+  for (common::DataFileName file : setup::kLastFiles) files[file.spelling] = "1\r\n";
   files["f"] = "2\r\n";                // details given: no first-run window
   files["y"] = "1\r\n";                // the dated alarm's timer on
   files["mesof.dll"] = "\"on\"\r\n";   // the message reminder's timer on

@@ -49,8 +49,8 @@ void AboutBox::cmdSysInfo_Click() {
 }
 
 void AboutBox::showUserNames() {
-  rt::Variant first = userName(dataFile("first"));
-  rt::Variant last = userName(dataFile("last"));
+  rt::Variant first = userName(dataFile(files::kUserFirstName));
+  rt::Variant last = userName(dataFile(files::kUserLastName));
   Text1.setText(first.toText() + " " + last.toText());
 }
 

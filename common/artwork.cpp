@@ -4,19 +4,26 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/forms/fonts.h"
+
 namespace common {
 namespace artwork {
+
+void drawClockFace(QPainter& painter, QPointF corner) {
+  const QPointF centre = corner + QPointF(12, 12);
+  painter.setPen(QPen(QColor(0, 0, 128), 2));
+  painter.setBrush(QColor(255, 255, 224));
+  painter.drawEllipse(QRectF(corner, QSizeF(24, 24)));
+  painter.drawLine(centre, centre + QPointF(0, -7));
+  painter.drawLine(centre, centre + QPointF(5, 3));
+}
 
 QIcon productIcon() {
   QPixmap pixmap(32, 32);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0, 0, 128), 2));
-  painter.setBrush(QColor(255, 255, 224));
-  painter.drawEllipse(QRectF(3, 5, 24, 24));
-  painter.drawLine(QPointF(15, 17), QPointF(15, 10));
-  painter.drawLine(QPointF(15, 17), QPointF(20, 20));
+  drawClockFace(painter, QPointF(3, 5));
   QPainterPath crescent;
   crescent.addEllipse(QRectF(19, 1, 12, 12));
   QPainterPath bite;
@@ -36,9 +43,8 @@ QPixmap banner(int width, int height) {
   painter.fillRect(pixmap.rect(), sky);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.drawPixmap(8, (height - 32) / 2, productIcon().pixmap(32));
-  QFont font(QStringLiteral("Tahoma"));
+  QFont font = rt::makeFont({.family = QStringLiteral("Tahoma"), .bold = true});
   font.setPixelSize(height / 3);
-  font.setBold(true);
   painter.setFont(font);
   painter.setPen(Qt::white);
   painter.drawText(QRect(48, 0, width - 56, height), Qt::AlignVCenter | Qt::AlignLeft,

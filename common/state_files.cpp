@@ -89,8 +89,8 @@ rt::Variant ReadCommandLine(const QString& path) {
   return rt::Variant(rt::decodeCp1255(stored.mid(open + 1, close - open - 1)));
 }
 
-QString dataFile(const QString& name) {
-  return QStringLiteral("C:\\doralune\\") + name;
+QString dataFile(DataFileName file) {
+  return QStringLiteral("C:\\doralune\\") + QLatin1String(file.spelling);
 }
 
 }  // namespace common

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/file_catalogue.h"
 #include "platform/runtime/variant.h"
 
 namespace common {
@@ -12,8 +13,8 @@ namespace common {
 // too); false for a missing file, a folder, an empty or invalid path. Never fails.
 bool FileExists(const QString& fname);
 
-// The data folder's file of that name: C:\doralune\<name>.
-QString dataFile(const QString& name);
+// The data folder's file of that name: C:\doralune\<spelling>.
+QString dataFile(DataFileName file);
 
 // Replaces the file with one value in the write form. An ASCII double quote inside a
 // text is stored as the Hebrew gershayim U+05F4 (byte 0xD8), so the text is not cut

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "downloader/ummmmm.h"
+#include "downloader/download_state.h"
 #include "platform/forms/program.h"
 
 namespace downloader {

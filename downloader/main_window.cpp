@@ -1,15 +1,15 @@
 #include "downloader/main_window.h"
 
-#include "common/frm_about_d.h"
 #include "common/online_page.h"
 #include "common/open_document.h"
 #include "common/site.h"
 #include "common/state_files.h"
-#include "downloader/frm_exist.h"
-#include "downloader/frm_save.h"
-#include "downloader/probas.h"
+#include "downloader/about_window.h"
+#include "downloader/file_exists_window.h"
+#include "downloader/save_to_window.h"
 #include "downloader/transfer_figures.h"
 #include "downloader/url_parts.h"
+#include "downloader/window_helpers.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/services.h"
 
@@ -104,7 +104,7 @@ main::main(Downloader& app)
 }
 
 void main::Form_Load() {
-  if (!common::FileExists(common::dataFile("mes.dll"))) {
+  if (!common::FileExists(common::dataFile(common::files::kMessageText))) {
     rt::MsgBox("אין אפשרות להפעיל תוכנה זו מפני שמערכת דורלון אינה מותקנת!", rt::MsgButtons::OK,
                rt::MsgIcon::Critical, "שגיאה");
     app_.End();
@@ -343,7 +343,7 @@ void main::exit_Click() {
 }
 
 void main::mnuAbout_Click() {
-  app_.form<common::DownloaderAbout>().Show();
+  app_.form<DownloaderAbout>().Show();
 }
 
 }  // namespace downloader

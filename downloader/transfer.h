@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "downloader/download_state.h"
 #include "downloader/http_response.h"
-#include "downloader/ummmmm.h"
 
 namespace downloader {
 

@@ -1,13 +1,9 @@
 #include "faq/faq_program.h"
-#include "faq/form1.h"
+#include "faq/question_window.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/smtp_mail.h"
-#include "platform/runtime/services.h"
 
 int main(int argc, char** argv) {
-  rt::SmtpMailSystem mail;
-  rt::Services services = rt::services();
-  services.mail = &mail;
-  rt::ScopedServices withMail(services);
-  return rt::runProgram<faq::FaqProgram, faq::Form1>(argc, argv);
+  using Machine = rt::ProgramServices<rt::SmtpMailSystem>;
+  return rt::runProgram<faq::FaqProgram, faq::Form1, Machine>(argc, argv);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/shell/module1.h"
+#include "main/shell/settings_mirror.h"
 #include "platform/forms/program.h"
 
 namespace doralune {

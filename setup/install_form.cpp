@@ -31,11 +31,11 @@ Form1::Form1(SetupProgram& program)
 
 void Form1::Command1_Click() {
   // No error trap: a missing data folder ends the installer at the first file.
-  for (const QString& name : kFirstFiles) common::WriteStateValue(common::dataFile(name), 1);
-  common::WriteStateValue(kDriveFile, 1);
+  for (common::DataFileName file : kFirstFiles) common::WriteStateValue(common::dataFile(file), 1);
+  common::WriteStateValue(common::files::kInstallDrive, 1);
   Command1.setEnabled(false);
   if (app_.build() == Build::Short) return;
-  for (const QString& name : kLastFiles) common::WriteStateValue(common::dataFile(name), 1);
+  for (common::DataFileName file : kLastFiles) common::WriteStateValue(common::dataFile(file), 1);
 }
 
 }  // namespace setup

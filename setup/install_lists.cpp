@@ -2,16 +2,22 @@
 
 namespace setup {
 
-const QStringList kFirstFiles = {
-    "age",     "days",  "a",         "clock",       "install1", "d",        "ext.ini",
-    "exd.ini", "f",     "email",     "datew",       "last",     "exit.sys", "first",
-    "min",     "onoff", "hours",     "timew",       "t",        "soundw",   "y",
-    "tisw",    "sec",   "mesof.dll", "mesdate.dll", "mes.dll",  "mestime",  "mesdate"};
+const std::array<common::DataFileName, 28> kFirstFiles = {
+    common::files::kUserAge,          common::files::kUsageDays,     common::files::kMarkerA,
+    common::files::kClockSwitch,      common::files::kInstallMarker, common::files::kLastUseDate,
+    common::files::kShutdownTime,     common::files::kShutdownDate,  common::files::kDetailsSwitch,
+    common::files::kUserEmail,        common::files::kAlarmDate,     common::files::kUserLastName,
+    common::files::kShutdownAction,   common::files::kUserFirstName, common::files::kUsageSeconds,
+    common::files::kTimeReportSwitch, common::files::kUsageHours,    common::files::kAlarmTime,
+    common::files::kMarkerT,          common::files::kAlarmSound,    common::files::kAlarmMode,
+    common::files::kAlarmNote,        common::files::kUsageMinutes,  common::files::kMessagesSwitch,
+    common::files::kMessageDate,      common::files::kMessageText,   common::files::kMessageTime,
+    common::files::kMessageDateMarker};
 
-const QString kDriveFile = QStringLiteral("C:\\drive.sys");
-
-const QStringList kLastFiles = {"mes.dll",     "mesof.dll", "mesdate",  "mestime",
-                                "mesdate.dll", "start.ini", "programd", "pr",
-                                "programt",    "rtl.inf",   "worker",   "tip.sys"};
+const std::array<common::DataFileName, 12> kLastFiles = {
+    common::files::kMessageText,  common::files::kMessagesSwitch, common::files::kMessageDateMarker,
+    common::files::kMessageTime,  common::files::kMessageDate,    common::files::kMainMenuAtStart,
+    common::files::kRunDate,      common::files::kRunPath,        common::files::kRunTime,
+    common::files::kLayoutSwitch, common::files::kClosedFromMenu, common::files::kTipsSwitch};
 
 }  // namespace setup

@@ -1,5 +1,5 @@
 #include "platform/desktop/environment.h"
-#include "tapdash/form4.h"
+#include "tapdash/language_chooser.h"
 #include "tapdash/tapdash_program.h"
 
 int main(int argc, char** argv) {

@@ -11,8 +11,8 @@ namespace tapdash {
 
 UnlockCodes readUnlockCodes() {
   UnlockCodes codes;
-  QFile file(rt::files().nativePath(common::dataFile("tapdash.ini")));
-  if (!file.open(QIODevice::ReadOnly)) return codes;
+  QFile file(rt::files().nativePath(common::dataFile(common::files::kTapdashCodes)));
+  if (!rt::openRegularFile(file, QIODevice::ReadOnly)) return codes;
   const QString text = rt::decodeCp1255(file.readAll());
   for (QString line : text.split(u'\n')) {
     if (line.endsWith(u'\r')) line.chop(1);

@@ -24,11 +24,7 @@ QPixmap clockWith(const QColor& mark, bool bar) {
   QPixmap pixmap = blank();
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0, 0, 128), 2));
-  painter.setBrush(QColor(255, 255, 224));
-  painter.drawEllipse(QRectF(2, 2, 24, 24));
-  painter.drawLine(QPointF(14, 14), QPointF(14, 7));
-  painter.drawLine(QPointF(14, 14), QPointF(19, 17));
+  common::artwork::drawClockFace(painter, QPointF(2, 2));
   painter.setPen(Qt::NoPen);
   painter.setBrush(mark);
   if (bar)

@@ -3,11 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/desktop/cd_door.h"
-#include "platform/desktop/logind_shutdown.h"
 #include "platform/desktop/qt_desktop.h"
-#include "platform/desktop/qt_sound.h"
-#include "platform/desktop/socket.h"
 #include "platform/forms/qt_prompter.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/filesystem.h"
@@ -37,15 +33,11 @@ struct DesktopEnvironment::Parts {
   QtDesktop desktop;
   ImmediateExit exit;
   Generator random;
-  LinuxCdDoor cdDoor;
-  QtSockets sockets;
-  QtSoundOutput sound;
-  LogindShutdown shutdown;
   std::unique_ptr<ScopedServices> installed;
 };
 
 DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
-  // A service a program installed itself before (the mail system) is kept.
+  // The services only some programs have stay as they are (ProgramServices).
   Services services = rt::services();
   services.clock = &parts_->clock;
   services.timers = &parts_->timers;
@@ -55,10 +47,6 @@ DesktopEnvironment::DesktopEnvironment() : parts_(std::make_unique<Parts>()) {
   services.desktop = &parts_->desktop;
   services.processExit = &parts_->exit;
   services.random = &parts_->random;
-  services.cdDoor = &parts_->cdDoor;
-  services.sockets = &parts_->sockets;
-  services.sound = &parts_->sound;
-  services.shutdown = &parts_->shutdown;
   parts_->installed = std::make_unique<ScopedServices>(services);
 }
 

@@ -5,6 +5,9 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QFile>
+#include <cerrno>
+
+#include "platform/runtime/filesystem.h"
 
 namespace rt {
 namespace {
@@ -31,8 +34,8 @@ QString actionName(int flags) {
 
 ShutdownAnswer record(const QString& file, const QString& action, int flags, int reserved) {
   QFile out(file);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-    return {false, out.errorString()};
+  if (!openRegularFile(out, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    return {false, qt_error_string(errno)};
   out.write(QStringLiteral("%1 %2 %3\n").arg(action).arg(flags).arg(reserved).toUtf8());
   return {true, {}};
 }

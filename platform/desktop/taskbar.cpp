@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/forms/form.h"
+
 namespace rt {
 
 namespace {
@@ -64,13 +66,13 @@ void requestState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
 
 }  // namespace
 
+TaskbarPresence::TaskbarPresence() {
+  if (x11Connection()) qApp->installEventFilter(this);
+}
+
 void TaskbarPresence::setShown(bool shown) {
   shown_ = shown;
   if (!x11Connection()) return;
-  if (!watching_) {
-    watching_ = true;
-    qApp->installEventFilter(this);
-  }
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window->testAttribute(Qt::WA_WState_Created)) apply(window, window->isVisible());
 }
@@ -84,6 +86,11 @@ bool TaskbarPresence::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+bool TaskbarPresence::keepsOut(const QWidget& window) const {
+  const auto* form = qobject_cast<const FormWindow*>(&window);
+  return !shown_ || (form && !form->showsInTaskbar());
+}
+
 void TaskbarPresence::apply(QWidget* window, bool mapped) {
   xcb_connection_t* connection = x11Connection();
   if (!connection) return;
@@ -92,9 +99,9 @@ void TaskbarPresence::apply(QWidget* window, bool mapped) {
   xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
   if (state == xcb_atom_t(XCB_ATOM_NONE) || skip == xcb_atom_t(XCB_ATOM_NONE)) return;
   if (mapped)
-    requestState(connection, id, state, skip, !shown_);
+    requestState(connection, id, state, skip, keepsOut(*window));
   else
-    setStateProperty(connection, id, state, skip, !shown_);
+    setStateProperty(connection, id, state, skip, keepsOut(*window));
   xcb_flush(connection);
 }
 

@@ -46,7 +46,8 @@ void WebBrowser::Navigate(const QString& address) {
     return;
   }
   QFile page(files().nativePath(address));
-  showPage(page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : kCannotDisplay);
+  showPage(openRegularFile(page, QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll())
+                                                      : kCannotDisplay);
 }
 
 QString WebBrowser::LocationURL() const {

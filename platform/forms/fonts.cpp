@@ -1,6 +1,8 @@
 #include "platform/forms/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 
 namespace rt {
 
@@ -11,6 +13,23 @@ const QStringList kSerif = {QStringLiteral("Frank Ruehl CLM"), QStringLiteral("D
                             QStringLiteral("DejaVu Serif")};
 const QStringList kScript = {QStringLiteral("Ellinia CLM"), QStringLiteral("Nachlieli CLM")};
 const QStringList kSymbol = {QStringLiteral("DejaVu Sans")};
+
+// The installed families a design family stands for: itself when it is installed, then its
+// installed substitutes, as Qt would pick them. Asking Qt for a family that is not installed
+// makes it ask fontconfig for fallback families, once for every style and script it meets,
+// before it tries the substitutes: a costly part of building a first window.
+QStringList installedFamilies(const QString& design) {
+  static QHash<QString, QStringList> resolved;
+  if (auto found = resolved.constFind(design); found != resolved.constEnd()) return *found;
+  const QStringList installed = QFontDatabase::families();
+  QStringList families;
+  for (const QString& family : QStringList{design} + QFont::substitutes(design))
+    if (installed.contains(family, Qt::CaseInsensitive)) families << family;
+  // Nothing installed: Qt finds its own fallbacks, as before.
+  if (families.isEmpty()) families << design;
+  resolved.insert(design, families);
+  return families;
+}
 }  // namespace
 
 void installFontSubstitutes() {
@@ -26,7 +45,8 @@ void installFontSubstitutes() {
 }
 
 QFont makeFont(const FontSpec& spec) {
-  QFont font(spec.family);
+  QFont font;
+  font.setFamilies(installedFamilies(spec.family));
   font.setPointSizeF(spec.points);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);

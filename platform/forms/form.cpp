@@ -105,6 +105,10 @@ FormWindow::FormWindow(Form& form, QWidget* clientArea)
   if (form.design_.keyPreview) qApp->installEventFilter(this);
 }
 
+bool FormWindow::showsInTaskbar() const {
+  return form_.design_.showInTaskbar;
+}
+
 QMenuBar* FormWindow::menuBar() {
   if (!menuBar_) {
     menuBar_ = new QMenuBar(this);

@@ -36,6 +36,8 @@ class FormWindow : public QWidget {
   FormWindow(Form& form, QWidget* clientArea);
   QWidget* clientArea() const { return clientArea_; }
   QMenuBar* menuBar();
+  // Whether the window's design shows it in the taskbar; the desktop layer keeps it out if not.
+  bool showsInTaskbar() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -40,13 +40,16 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-// A box stands over the active window without being its child: a window unloaded while
-// the box is open (by a timer of its own or of another window) must not take it along.
-void standOverActiveWindow(QDialog& box) {
-  QWidget* under = QApplication::activeWindow();
+// A box or popup stands over a window without being its child: a window unloaded while
+// it is open (by a timer of its own or of another window) must not take it along.
+void standOver(QWidget* under, QWidget& box) {
   if (!under || !under->windowHandle()) return;
   box.winId();
   box.windowHandle()->setTransientParent(under->windowHandle());
+}
+
+void standOverActiveWindow(QWidget& box) {
+  standOver(QApplication::activeWindow(), box);
 }
 
 // Room beside a title for the title bar's icon and buttons.
@@ -118,14 +121,18 @@ std::optional<QString> QtPrompter::openFile(const FileRequest& request) {
       request.initialFolder.isEmpty() ? QString() : files().nativePath(request.initialFolder);
   // The programs' folders seldom exist here; the picker opens where the user's files are.
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, folder,
-                                                request.filter);
+  QFileDialog picker(nullptr, request.title, folder, request.filter);
+  picker.setFileMode(QFileDialog::ExistingFile);
+  standOverActiveWindow(picker);
+  if (picker.exec() != QDialog::Accepted) return std::nullopt;
+  QString chosen = picker.selectedFiles().value(0);
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }
 
 MenuItem* QtPrompter::popup(Form& owner, MenuItem& menu) {
-  QMenu shown(owner.window());
+  QMenu shown;
+  standOver(owner.window(), shown);
   std::vector<std::pair<QAction*, MenuItem*>> actions;
   menu.populate(&shown, actions);
   QAction* chosen = shown.exec(QCursor::pos());

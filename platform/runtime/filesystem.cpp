@@ -317,6 +317,7 @@ int openFlags(QIODevice::OpenMode mode) {
   else
     flags |= O_RDONLY;
   if (mode.testFlag(QIODevice::Truncate)) flags |= O_TRUNC;
+  if (mode.testFlag(QIODevice::Append)) flags |= O_APPEND;
   return flags;
 }
 
@@ -369,9 +370,16 @@ FileSystem::~FileSystem() {
 
 QString FileSystem::defaultRoot() {
   QString fromEnvironment = qEnvironmentVariable("DORALUNE_ROOT");
-  if (!fromEnvironment.isEmpty()) return fromEnvironment;
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-         QStringLiteral("/doralune");
+  if (fromEnvironment.isEmpty())
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/doralune");
+  // The programs this one starts run in their own folders: a relative root would lead them
+  // elsewhere, so it is made absolute here, once, and handed on so.
+  if (QDir::isRelativePath(fromEnvironment)) {
+    fromEnvironment = QDir::currentPath() + u'/' + fromEnvironment;
+    qputenv("DORALUNE_ROOT", QFile::encodeName(fromEnvironment));
+  }
+  return fromEnvironment;
 }
 
 FileSystem::Resolved FileSystem::resolve(const QString& path) const {

@@ -40,7 +40,9 @@ class FileSystem {
   FileSystem(const FileSystem&) = delete;
   FileSystem& operator=(const FileSystem&) = delete;
 
-  // DORALUNE_ROOT when set, else the user's generic data folder + "/doralune".
+  // DORALUNE_ROOT when set, else the user's generic data folder + "/doralune". A relative
+  // DORALUNE_ROOT is made absolute against the current folder and set so for the programs
+  // this one starts.
   static QString defaultRoot();
 
   const QString& root() const { return root_; }

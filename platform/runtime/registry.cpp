@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/runtime/cp1255.h"
+#include "platform/runtime/filesystem.h"
 
 namespace rt {
 
@@ -158,7 +159,7 @@ bool parseKey(const QJsonObject& object, StoredKey* key) {
 // The file's top level maps root names to keys; every root exists, stored or not.
 long loadStore(const QString& path, StoredKey* top) {
   QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) {
+  if (openRegularFile(file, QIODevice::ReadOnly)) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject() ||

@@ -1,11 +1,6 @@
-#include <QTest>
 #include <optional>
-#include <utility>
 
 #include "about_fixture.h"
-#include "common/frm_about.h"
-#include "common/frm_about_d.h"
-#include "common/site.h"
 #include "tests/support/case_names.h"
 
 namespace common {
@@ -24,15 +19,14 @@ void PrintTo(const NamesCase& c, std::ostream* out) {
 
 class AboutNames : public AboutTest, public ::testing::WithParamInterface<NamesCase> {};
 
-TEST_P(AboutNames, BothAboutBoxesShowTheNamesAsReadAndNeverEndTheProgram) {
+TEST_P(AboutNames, TheAboutBoxShowsTheNamesAsReadAndNeverEndsTheProgram) {
   const NamesCase& c = GetParam();
   if (c.first) harness.root.put("C:\\doralune\\first", *c.first);
   if (c.last) harness.root.put("C:\\doralune\\last", *c.last);
-  EXPECT_EQ(open<frmAbout>().Text1.Text(), c.shown);
-  EXPECT_EQ(open<DownloaderAbout>().Text1.Text(), c.shown);
+  EXPECT_EQ(open<CompactAboutBox>().Text1.Text(), c.shown);
   EXPECT_FALSE(harness.exit.ended);
   EXPECT_TRUE(harness.prompter.shown().empty());
-  EXPECT_TRUE(program.form<frmAbout>().isLoaded());
+  EXPECT_TRUE(program.form<CompactAboutBox>().isLoaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,73 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"both_missing", std::nullopt, std::nullopt, " "}),
     support::CaseName());
 
-TEST_F(AboutTest, FullAboutBoxShowsTheProgramsVersionComment) {
+// The program's comments say 5.0 Me; the compact box keeps the version it was given.
+TEST_F(AboutTest, TheCompactBoxShowsItsProgramsFixedTitleAndVersionAndTheNames) {
   putNames("\"Anna\"\r\n", "\"Levi\"\r\n");
-  frmAbout& about = open<frmAbout>();
+  CompactAboutBox& about = open<CompactAboutBox>();
   EXPECT_EQ(about.Caption(), "About Doralune");
-  EXPECT_EQ(about.lblTitle.Caption(), "Doralune (R)");
-  EXPECT_EQ(about.Vers.Caption(), "Version 5.0 Me");
-}
-
-TEST_F(AboutTest, OpeningAgainWhileOpenRunsNoLoadButOpeningAfterCloseDoes) {
-  putNames("\"Anna\"\r\n", "\"Levi\"\r\n");
-  frmAbout& about = open<frmAbout>();
-  about.Vers.setCaption("Version");
-  harness.root.put("C:\\doralune\\first", "\"Dana\"\r\n");
-
-  open<frmAbout>();
+  EXPECT_EQ(about.lblTitle.Caption(), "Doralune Test");
+  EXPECT_EQ(about.Vers.Caption(), "Version 0.1 (Me)");
   EXPECT_EQ(about.Text1.Text(), "Anna Levi");
-  EXPECT_EQ(about.Vers.Caption(), "Version");
-
-  about.cmdOK.click();
-  EXPECT_FALSE(about.isLoaded());
-  open<frmAbout>();
-  EXPECT_EQ(about.Text1.Text(), "Dana Levi");
-  EXPECT_EQ(about.Vers.Caption(), "Version 5.0 Me");
-}
-
-class CompactAbout : public AboutTest {
- protected:
-  using Texts = std::pair<QString, QString>;
-  template <class F>
-  Texts titleAndVersion() {
-    F& about = open<F>();
-    return {about.lblTitle.Caption(), about.Vers.Caption()};
-  }
-};
-
-TEST_F(CompactAbout, ShowsItsProgramsFixedTitleAndVersionAndTheNames) {
-  putNames("\"Anna\"\r\n", "\"Levi\"\r\n");
-  EXPECT_EQ(titleAndVersion<PokerAbout>(), Texts("Doralune Poker", "Version 1.2.1 (Me)"));
-  EXPECT_EQ(titleAndVersion<DownloaderAbout>(), Texts("Doralune Downloader", "Version 1.1 (Me)"));
-  EXPECT_EQ(titleAndVersion<FaqAbout>(), Texts("Doralune Faq Sender", "Version 2.2.1 (Me)"));
-  EXPECT_EQ(program.form<DownloaderAbout>().Caption(), "About Doralune");
-  EXPECT_EQ(program.form<DownloaderAbout>().Text1.Text(), "Anna Levi");
-}
-
-TEST_F(AboutTest, LinkLabelsLookLikeLinksAndOpenTheirPages) {
-  putNames("1\r\n", "1\r\n");
-  frmAbout& about = open<frmAbout>();
-  struct Link {
-    rt::Label& label;
-    QString page;
-  } links[] = {
-      {about.Label4, site::supportSite()},
-      {about.Label5, site::productSite() + "/download.html"},
-      {about.Label6, site::productSite() + "/inbye.html"},
-  };
-  EXPECT_EQ(about.Label4.Caption(), QString::fromUtf8("אתר הבית :") + site::supportSite());
-  for (const Link& link : links) {
-    SCOPED_TRACE(link.label.name().toStdString());
-    EXPECT_EQ(link.label.ForeColor(), QColor(0, 0, 255));
-    EXPECT_TRUE(link.label.widget()->font().underline());
-    EXPECT_EQ(link.label.widget()->cursor().shape(), Qt::PointingHandCursor);
-    harness.desktop.opened.clear();
-    QTest::mouseClick(link.label.widget(), Qt::LeftButton);
-    ASSERT_EQ(harness.desktop.opened.size(), 1u);
-    EXPECT_EQ(harness.desktop.opened.front(), QUrl(link.page));
-  }
-  EXPECT_TRUE(about.isLoaded());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/compact_about_box.h"
 #include "platform/forms/controls.h"
 #include "tests/support/harness.h"
 
@@ -18,6 +19,14 @@ class ResidentWindow : public rt::Form {
   using ProgramType = rt::Program;
   explicit ResidentWindow(rt::Program& program)
       : rt::Form(program, "ResidentWindow", {.client = {0, 0, 1500, 1500}}) {}
+};
+
+// A compact about box as a program shows it, with a title and version of its own.
+class CompactAboutBox : public frmAboutD {
+ public:
+  using ProgramType = rt::Program;
+  explicit CompactAboutBox(rt::Program& program)
+      : frmAboutD(program, QStringLiteral("Doralune Test"), QStringLiteral("Version 0.1 (Me)")) {}
 };
 
 class AboutTest : public ::testing::Test {

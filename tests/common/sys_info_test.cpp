@@ -3,8 +3,6 @@
 #include <optional>
 
 #include "about_fixture.h"
-#include "common/frm_about.h"
-#include "common/frm_about_d.h"
 #include "tests/support/case_names.h"
 
 namespace common {
@@ -77,7 +75,7 @@ TEST_P(SysInfoButton, StartsTheToolTheRegistryNamesOrSaysItIsUnavailable) {
   putNames("1\r\n", "1\r\n");
   if (c.started.isEmpty()) harness.prompter.answer(rt::MsgResult::OK);
 
-  frmAbout& about = open<frmAbout>();
+  CompactAboutBox& about = open<CompactAboutBox>();
   about.cmdSysInfo.click();
 
   if (c.started.isEmpty()) {
@@ -124,13 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"neither_value", std::nullopt, std::nullopt, {kTool, kFolderTool}, ""}),
     support::CaseName());
 
-TEST_F(SysInfo, AToolThatCannotStartGivesTheMessageInTheCompactBoxToo) {
+TEST_F(SysInfo, AToolThatCannotStartGivesTheMessage) {
   harness.registry.setString(rt::reg::LocalMachine, kToolKey, "PATH", "C:\\Tools\\info.exe");
   harness.root.put("C:\\Tools\\info.exe", "tool");
   harness.desktop.unstartable << harness.root.native("C:\\Tools\\info.exe");
   putNames("1\r\n", "1\r\n");
   harness.prompter.answer(rt::MsgResult::OK);
-  PokerAbout& about = open<PokerAbout>();
+  CompactAboutBox& about = open<CompactAboutBox>();
   about.cmdSysInfo.click();
   EXPECT_EQ(harness.prompter.messages(), QStringList{kUnavailable});
   EXPECT_TRUE(about.isLoaded());

@@ -4,9 +4,9 @@
 
 #include "answers.h"
 #include "downloader/downloader_program.h"
-#include "downloader/frm_exist.h"
-#include "downloader/frm_save.h"
+#include "downloader/file_exists_window.h"
 #include "downloader/main_window.h"
+#include "downloader/save_to_window.h"
 #include "tests/support/harness.h"
 #include "tests/support/installed_folder.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "downloader/probas.h"
 #include "downloader/transfer_figures.h"
 #include "downloader/url_parts.h"
+#include "downloader/window_helpers.h"
 #include "tests/support/harness.h"
 #include "tests/support/qt_printers.h"
 

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "engine_fixture.h"
 #include "tests/support/local_web_server.h"
@@ -36,7 +37,8 @@ class ServerTest : public EngineTest {
     real_ = std::make_unique<rt::ScopedServices>(services);
   }
 
-  // Paused downloads are served at 64 MB/s, so that a pause lands inside the file.
+  // Paused downloads are served at 64 MB/s, which spares the machine; a pause lands inside
+  // the file however the server spreads its allowance (see waitUntil).
   void serve(const QString& address,
              support::LocalWebServer::Kind kind = support::LocalWebServer::Kind::Nginx,
              bool ranges = true, int kilobytesPerSecond = 0) {
@@ -53,12 +55,16 @@ class ServerTest : public EngineTest {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
-  // Lets socket events in until `done` holds; a minute at most.
+  // Lets socket events in until `done` holds; a minute at most. `done` is asked after every
+  // pass of the event loop, so at most one read from the socket (what the connection's receive
+  // buffer holds) lies between two looks, however fast the server sends.
   void waitUntil(const std::function<bool()>& done) {
     const QDeadlineTimer deadline(60000);
+    QTimer wake;  // ends a wait in which nothing arrives
+    wake.start(50);
     while (!done()) {
       ASSERT_FALSE(deadline.hasExpired()) << "the download did not get there";
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
   }
   qint64 received() { return window().transfer().NextPosition - 1; }
@@ -72,6 +78,7 @@ class ServerTest : public EngineTest {
   // Pauses once more than `bytes` arrived; the file's length then.
   qint64 pauseAfter(qint64 bytes) {
     waitUntil([&] { return received() > bytes; });
+    EXPECT_LT(received(), window().transfer().TotalSize) << "the whole file came before the pause";
     window().Command2.click();
     EXPECT_EQ(window().lblStatus.Caption(), "ההורדה הושהה.");
     return harness.root.bytes("C:\\big.bin").size();

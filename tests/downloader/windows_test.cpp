@@ -2,7 +2,8 @@
 #include <QImage>
 #include <QWindow>
 
-#include "downloader/probas.h"
+#include "downloader/about_window.h"
+#include "downloader/window_helpers.h"
 #include "engine_fixture.h"
 #include "tests/support/qt_printers.h"
 
@@ -57,6 +58,18 @@ TEST_F(EngineTest, FirstFocusAndCaptions) {
   EXPECT_FALSE(exist.isLoaded());
   EXPECT_FALSE(save.isLoaded());
   EXPECT_TRUE(harness.sockets.peers.empty());
+}
+
+TEST_F(EngineTest, AboutShowsTheCompactBoxWithItsTitleAndVersion) {
+  harness.root.put("C:\\doralune\\first", "\"Anna\"\r\n");
+  harness.root.put("C:\\doralune\\last", "\"Levi\"\r\n");
+  window().mnuAbout.choose();
+  auto& about = program.form<DownloaderAbout>();
+  ASSERT_TRUE(about.Visible());
+  EXPECT_EQ(about.Caption(), "About Doralune");
+  EXPECT_EQ(about.lblTitle.Caption(), "Doralune Downloader");
+  EXPECT_EQ(about.Vers.Caption(), "Version 1.1 (Me)");
+  EXPECT_EQ(about.Text1.Text(), "Anna Levi");
 }
 
 TEST_F(EngineTest, TheFileExistsWindowStaysAboveTheSaveToWindow) {

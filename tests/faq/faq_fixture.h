@@ -7,7 +7,7 @@
 #include <QJsonObject>
 
 #include "faq/faq_program.h"
-#include "faq/form1.h"
+#include "faq/question_window.h"
 #include "tests/support/harness.h"
 
 namespace faq {

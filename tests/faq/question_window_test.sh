@@ -20,32 +20,37 @@ printf '"Dana"\r\n' > "$work/root/c/doralune/first"
 printf '"Cohen"\r\n' > "$work/root/c/doralune/last"
 printf '"dana@example.org"\r\n' > "$work/root/c/doralune/email"
 
-port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+# The relay takes a free port itself and names it once it listens: a port picked before would be
+# free for another test to take until the relay had it.
+exec {relay_output}< <(exec /usr/bin/python3 -c '
+import asyncio, socket, sys
+from aiosmtpd.handlers import Mailbox
+from aiosmtpd.smtp import SMTP
+listener = socket.create_server(("127.0.0.1", 0))
+loop = asyncio.new_event_loop()
+asyncio.set_event_loop(loop)
+loop.run_until_complete(loop.create_server(lambda: SMTP(Mailbox(sys.argv[1])), sock=listener))
+print(listener.getsockname()[1], flush=True)
+loop.run_forever()
+' "$work/maildir")
+relay_pid=$!
+read -r -t 60 -u "$relay_output" port || { echo "the relay did not start"; exit 1; }
 printf '{"mailRelay": "127.0.0.1:%s", "supportMailbox": "desk@doralune.example"}\n' "$port" \
   > "$work/root/site.json"
-/usr/bin/python3 -m aiosmtpd -n -l "127.0.0.1:$port" -c aiosmtpd.handlers.Mailbox "$work/maildir" &
-relay_pid=$!
-for _ in $(seq 200); do
-  (echo > "/dev/tcp/127.0.0.1/$port") 2> /dev/null && break
-  sleep 0.05
-done
 
 cat > "$work/session" <<'SESSION'
 set -euo pipefail
 source "$X_WINDOW"
 start_and_find_window "$FAQ_PROGRAM" "שליחת שאלות מקוונות"
-xdotool windowfocus --sync "$window"
 xdotool type --delay 20 "hello desk"
 xdotool key --clearmodifiers Tab space
-for _ in $(seq 200); do
-  [ -n "$(ls "$MAILDIR/new")" ] && break
-  sleep 0.05
-done
+mailed() { [ -n "$(ls "$MAILDIR/new")" ]; }
+wait_until "the mailed question" mailed
 SESSION
 
 export X_WINDOW FAQ_PROGRAM=$faq_program DORALUNE_ROOT=$work/root HOME=$work/home \
   XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb MAILDIR=$work/maildir
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session"
+run_in_x_server bash "$work/session"
 
 count=$(find "$work/maildir/new" -type f | wc -l)
 [ "$count" -eq 1 ] || { echo "expected 1 message, found $count"; exit 1; }

@@ -9,8 +9,8 @@
 #include <QString>
 
 #include "main/doralune_program.h"
-#include "main/shell/dialog3.h"
-#include "main/shell/form2.h"
+#include "main/shell/main_menu.h"
+#include "main/shell/tray_window.h"
 #include "tests/support/harness.h"
 #include "tests/support/installed_folder.h"
 #include "tests/support/open_windows.h"

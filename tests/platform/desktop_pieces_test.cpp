@@ -11,6 +11,8 @@
 #include "platform/desktop/autostart.h"
 #include "platform/desktop/cd_door.h"
 #include "platform/desktop/qt_desktop.h"
+#include "platform/desktop/taskbar.h"
+#include "tests/platform/forms_fixture.h"
 #include "tests/support/harness.h"
 
 namespace rt {
@@ -173,6 +175,35 @@ TEST(CdDoorCommands, TheTwoDoorCommandsMoveTheDoorAndAnythingElseFails) {
   EXPECT_EQ(harness.cdDoor.moves, (QStringList{"open", "closed"}));
   harness.cdDoor.driveMissing = true;
   EXPECT_NE(mciSendString("set CDAudio door open"), 0);
+}
+
+class InTaskbar : public TestForm {
+ public:
+  explicit InTaskbar(TestProgram& program) : TestForm(program, "InTaskbar") {}
+};
+
+class OutOfTaskbar : public TestForm {
+ public:
+  explicit OutOfTaskbar(TestProgram& program)
+      : TestForm(program, "OutOfTaskbar", {.client = {0, 0, 4800, 3600}, .showInTaskbar = false}) {}
+};
+
+class Taskbar : public FormsTest {};
+
+// The program's switch takes every window out of the taskbar or back; a window designed not to
+// show there stays out either way. Other windows (boxes) follow the switch.
+TEST_F(Taskbar, AWindowDesignedOutOfTheTaskbarStaysOutWhateverTheSwitch) {
+  QWidget box;
+  TaskbarPresence taskbar;
+  QWidget& in = *form<InTaskbar>().window();
+  QWidget& out = *form<OutOfTaskbar>().window();
+  for (bool shown : {true, false, true}) {
+    SCOPED_TRACE(shown);
+    taskbar.setShown(shown);
+    EXPECT_EQ(taskbar.keepsOut(in), !shown);
+    EXPECT_TRUE(taskbar.keepsOut(out));
+    EXPECT_EQ(taskbar.keepsOut(box), !shown);
+  }
 }
 
 // A file without the right to run is no program: nothing starts, not even a shell.

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "platform/runtime/runtime_error.h"
@@ -589,6 +591,31 @@ TEST(FileSystemRoot, DefaultRootFollowsTheSetting) {
   EXPECT_TRUE(rt::FileSystem::defaultRoot().endsWith("/doralune"));
   EXPECT_NE(rt::FileSystem::defaultRoot(), "/doralune");
   if (!saved.isNull()) qputenv("DORALUNE_ROOT", saved);
+}
+
+// A program started by path runs in its own folder; it must find the root its starter found.
+TEST(FileSystemRoot, ARelativeRootIsMadeAbsoluteOnceAndHandedOnSo) {
+  const QByteArray saved = qgetenv("DORALUNE_ROOT");
+  const QString savedFolder = QDir::currentPath();
+  QTemporaryDir started;
+  ASSERT_TRUE(QDir(started.path()).mkpath("rel dir/root"));
+  ASSERT_TRUE(QDir(started.path()).mkpath("program"));
+  ASSERT_TRUE(QDir::setCurrent(started.path()));
+  qputenv("DORALUNE_ROOT", "rel dir/root");
+  const QString expected = QDir::currentPath() + "/rel dir/root";
+  EXPECT_EQ(rt::FileSystem::defaultRoot(), expected);
+  EXPECT_EQ(qEnvironmentVariable("DORALUNE_ROOT"), expected);
+  EXPECT_EQ(rt::FileSystem::defaultRoot(), expected) << "a second look changes nothing";
+  QProcess child;
+  child.setWorkingDirectory(started.filePath("program"));
+  child.start("/bin/sh", {"-c", "cd \"$DORALUNE_ROOT\" && pwd -P"});
+  ASSERT_TRUE(child.waitForFinished());
+  EXPECT_EQ(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(), expected);
+  QDir::setCurrent(savedFolder);
+  if (saved.isNull())
+    qunsetenv("DORALUNE_ROOT");
+  else
+    qputenv("DORALUNE_ROOT", saved);
 }
 
 TEST(TempRootHelper, InstallsItsFileSystemAndRestoresThePrevious) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/logind_shutdown.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,6 +49,14 @@ TEST_F(ShutdownDryRun, OtherFlagsAreRefusedAndNotRecorded) {
 TEST_F(ShutdownDryRun, ARecordFileThatCannotBeWrittenIsARefusal) {
   ASSERT_TRUE(qputenv(LogindShutdown::kRecordVariable, folder_.path().toUtf8()));
   EXPECT_FALSE(LogindShutdown().exitWindows(1, 1).accepted);
+}
+
+// Nobody reads the pipe: opening it to write would wait for ever.
+TEST_F(ShutdownDryRun, APipeInPlaceOfTheRecordFileIsARefusalAtOnce) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(record_).constData(), 0600), 0);
+  const ShutdownAnswer answer = LogindShutdown().exitWindows(1, 1);
+  EXPECT_FALSE(answer.accepted);
+  EXPECT_FALSE(answer.reason.isEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -14,9 +15,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "platform/forms/menu.h"
 #include "platform/forms/qt_translations.h"
 #include "platform/forms/text_direction.h"
 #include "tests/platform/forms_fixture.h"
@@ -84,30 +88,52 @@ TEST(QtPrompter, AnInputBoxGivesTheTypedTextOrNothingWhenCancelled) {
 class Under : public TestForm {
  public:
   explicit Under(TestProgram& program) : TestForm(program, "Under") {}
+
+  MenuItem mnuPopup{*this, "mnuPopup", {.caption = "Popup", .visible = false}};
+  MenuItem mnuFirst{*this, "mnuFirst", {.caption = "First", .parent = &mnuPopup}};
 };
 
 class QtPrompterOverWindows : public FormsTest {};
 
-// The window under a box may unload while the box is open, by a timer of its own or
-// of another window: the box stays open and its answer still comes back.
+// The window under a box, a picker or a popup menu may unload while it is open, by a
+// timer of its own or of another window: it stays open and its answer still comes back.
 TEST_F(QtPrompterOverWindows, ABoxOutlivesTheUnloadOfTheWindowUnderIt) {
+  QTemporaryDir folder;
+  const QString picked = folder.filePath("song.wav");
+  QFile(picked).open(QIODevice::WriteOnly);
   struct Case {
     const char* what;
-    std::function<bool(QtPrompter&)> ask;
-    std::function<void(QDialog&)> answer;
+    std::function<bool(QtPrompter&, Under&)> ask;
+    std::function<void(QWidget&)> answer;
   } cases[] = {
       {"message box",
-       [](QtPrompter& p) {
+       [](QtPrompter& p, Under&) {
          return p.message({"Go on?", "Title", MsgButtons::YesNo}) == MsgResult::Yes;
        },
-       [](QDialog& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); }},
+       [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); }},
       {"input box",
-       [](QtPrompter& p) {
+       [](QtPrompter& p, Under&) {
          return p.input({"Name?", "Title", ""}) == std::optional<QString>("Dana");
        },
-       [](QDialog& box) {
+       [](QWidget& box) {
          static_cast<QInputDialog&>(box).setTextValue("Dana");
-         box.accept();
+         static_cast<QDialog&>(box).accept();
+       }},
+      {"file picker",
+       [&](QtPrompter& p, Under&) {
+         return p.openFile({"Sound", "", "*.*"}) == std::optional<QString>(picked);
+       },
+       [&](QWidget& box) {
+         static_cast<QFileDialog&>(box).selectFile(picked);
+         static_cast<QDialog&>(box).accept();
+       }},
+      {"popup menu",
+       [](QtPrompter& p, Under& under) {
+         return p.popup(under, under.mnuPopup) == &under.mnuFirst;
+       },
+       [](QWidget& menu) {
+         QTest::keyClick(&menu, Qt::Key_Down);
+         QTest::keyClick(&menu, Qt::Key_Return);
        }},
   };
   QtPrompter prompter;
@@ -118,15 +144,16 @@ TEST_F(QtPrompterOverWindows, ABoxOutlivesTheUnloadOfTheWindowUnderIt) {
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), under.window());
     QTimer::singleShot(0, [&] {
-      QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_FALSE(box.isNull()) << "no box is open";
+      QPointer<QWidget> box = QApplication::activePopupWidget();
+      if (!box) box = QApplication::activeModalWidget();
+      ASSERT_FALSE(box.isNull()) << "nothing is open";
       under.Unload();
       deleteUnloaded();
-      ASSERT_FALSE(box.isNull()) << "the box went with its window";
+      ASSERT_FALSE(box.isNull()) << "it went with its window";
       EXPECT_TRUE(box->isVisible());
       c.answer(*box);
     });
-    EXPECT_TRUE(c.ask(prompter));
+    EXPECT_TRUE(c.ask(prompter, under));
   }
 }
 

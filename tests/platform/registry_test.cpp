@@ -1,9 +1,11 @@
 #include "platform/runtime/registry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -346,6 +348,17 @@ TEST_F(RegistryTest, CorruptStoreIsReportedAndNeverOverwritten) {
     EXPECT_EQ(registry_.setValue(reg::LocalMachine, "v", reg::Sz, "x"), reg::StoreCorrupt);
     EXPECT_EQ(fileBytes(), content);
   }
+}
+
+// Nobody writes into the pipe: opening it to read would wait for ever.
+TEST_F(RegistryTest, APipeInPlaceOfTheStoreIsAFailureAtOnce) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(storeFile()).constData(), 0600), 0);
+  HKey key = 7;
+  EXPECT_EQ(registry_.openKey(reg::LocalMachine, "", reg::KeyRead, &key), reg::StoreIoFailed);
+  EXPECT_EQ(key, 0u);
+  EXPECT_EQ(registry_.setString(reg::LocalMachine, "Doralune", "v", "x"), reg::StoreIoFailed);
+  EXPECT_FALSE(registry_.value(reg::LocalMachine, "Doralune", "v"));
+  EXPECT_FALSE(QFileInfo(storeFile()).isFile()) << "the pipe is left as it is";
 }
 
 TEST_F(RegistryTest, HandlesAreSmallNumbersApartFromTheRoots) {

@@ -7,7 +7,7 @@
 
 #include "draws.h"
 #include "hands.h"
-#include "poker/frm_poc.h"
+#include "poker/table_window.h"
 #include "tests/support/harness.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_draws.h"

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "common/frm_about_d.h"
+#include "poker/about_window.h"
 #include "table_fixture.h"
 
 namespace poker {
@@ -65,7 +65,7 @@ TEST_F(Window, AboutShowsTheCompactBoxWithoutAnOwnerAndTheHandGoesOn) {
   setBet("10");
   deal(kLosing);
   table().Command1.click();
-  auto& about = program.form<common::PokerAbout>();
+  auto& about = program.form<PokerAbout>();
   ASSERT_TRUE(about.Visible());
   EXPECT_EQ(about.Caption(), "About Doralune");
   EXPECT_EQ(about.lblTitle.Caption(), "Doralune Poker");

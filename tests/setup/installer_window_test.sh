@@ -16,17 +16,15 @@ cat > "$work/session" <<'SESSION'
 set -euo pipefail
 source "$X_WINDOW"
 start_and_find_window "$SETUP_PROGRAM" "Doralune Setup"
-xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers space
-for _ in $(seq 200); do
-  [ -f "$DORALUNE_ROOT/c/doralune/tip.sys" ] && break
-  sleep 0.05
-done
+# The last file written, whole: the installer is stopped as soon as the session ends.
+written() { [ "$(od -An -c "$DORALUNE_ROOT/c/doralune/tip.sys" 2> /dev/null | tr -d ' ')" = '1\r\n' ]; }
+wait_until "the installer's last file" written
 SESSION
 
 export X_WINDOW SETUP_PROGRAM=$setup_program DORALUNE_ROOT=$work/root HOME=$work/home \
   XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session"
+run_in_x_server bash "$work/session"
 
 count=$(find "$work/root/c/doralune" -type f | wc -l)
 [ "$count" -eq 35 ] || { echo "expected 35 data files, found $count"; exit 1; }

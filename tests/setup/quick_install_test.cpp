@@ -53,6 +53,21 @@ TEST_F(QuickInstall, OneClickWritesEveryFileAsOneAndDisablesTheButton) {
   EXPECT_FALSE(installer.program.hasEnded());
 }
 
+// Later opens find a file whatever case they spell, so only the installer decides the
+// name each file keeps on disk.
+TEST_F(QuickInstall, EachFileIsCreatedUnderTheNameItAlwaysHad) {
+  harness.root.makeDataFolder();
+  Installer installer(setup::Build::Full);
+  installer.click();
+
+  QStringList expected = kFirst28 + kFullOnly7;
+  expected.sort();
+  QStringList created = QDir(harness.root.native("C:\\doralune")).entryList(QDir::Files);
+  created.sort();
+  EXPECT_EQ(created, expected);
+  EXPECT_TRUE(QDir(harness.root.native("C:\\")).entryList(QDir::Files).contains("drive.sys"));
+}
+
 TEST_F(QuickInstall, ShortBuildWritesTheFirst28AndTheDriveFileOnly) {
   harness.root.makeDataFolder();
   Installer installer(setup::Build::Short);

@@ -8,10 +8,10 @@ namespace support {
 void installDataFolder(TempRoot& root, bool withBrickola) {
   const QByteArray one = "1\r\n";
   root.makeDataFolder();
-  for (const QString& name : setup::kFirstFiles) root.put(common::dataFile(name), one);
-  root.put(setup::kDriveFile, one);
-  for (const QString& name : setup::kLastFiles) root.put(common::dataFile(name), one);
-  if (withBrickola) root.put(common::dataFile("brickola.exe"), "brickola");
+  for (common::DataFileName file : setup::kFirstFiles) root.put(common::dataFile(file), one);
+  root.put(common::files::kInstallDrive, one);
+  for (common::DataFileName file : setup::kLastFiles) root.put(common::dataFile(file), one);
+  if (withBrickola) root.put("C:\\doralune\\brickola.exe", "brickola");
 }
 
 }  // namespace support

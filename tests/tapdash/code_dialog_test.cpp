@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <QFile>
 
+#include "tapdash/unlock_codes.h"
 #include "tapdash_fixture.h"
 
 namespace tapdash {
@@ -149,6 +152,17 @@ TYPED_TEST(CodeMenu, TheCodesComeFromTheSetting) {
     EXPECT_EQ(game.options.Enabled(), c.accepted);
     EXPECT_FALSE(game.height1.Enabled());
   }
+}
+
+// Nobody writes into the pipe: opening it to read would wait for ever.
+TEST(UnlockCodesSetting, APipeInPlaceOfTheSettingHoldsNoCodes) {
+  TapdashRun run;
+  const QString setting = run.harness.root.native("C:\\doralune\\tapdash.ini");
+  ASSERT_TRUE(QFile::remove(setting));
+  ASSERT_EQ(mkfifo(QFile::encodeName(setting).constData(), 0600), 0);
+  const UnlockCodes codes = readUnlockCodes();
+  EXPECT_FALSE(codes.level);
+  EXPECT_FALSE(codes.options);
 }
 
 }  // namespace

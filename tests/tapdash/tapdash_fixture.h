@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-#include "tapdash/form4.h"
+#include "tapdash/language_chooser.h"
 #include "tapdash/language_sets.h"
 #include "tests/support/harness.h"
 #include "tests/support/open_windows.h"

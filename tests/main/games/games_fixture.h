@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "main/doralune_program.h"
-#include "main/games/xo1.h"
+#include "main/games/xo_window.h"
 #include "platform/forms/controls.h"
 #include "tests/main/staying_window.h"
 #include "tests/support/harness.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <ostream>
 
-#include "main/schedule/dialog10.h"
-#include "main/schedule/dialog13.h"
+#include "main/schedule/clock_switch.h"
+#include "main/schedule/clock_window.h"
 #include "tests/main/main_menu_fixture.h"
 #include "tests/support/case_names.h"
 

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "form1_fixture.h"
-#include "main/shell/form2.h"
+#include "main/shell/main_menu.h"
 #include "tests/main/folder_events.h"
+#include "timer_window_fixture.h"
 
 namespace doralune {
 // The panel's features, in the list's order.
@@ -22,11 +22,11 @@ class Panel : public Resident {
     act([&] { form2().Show(); });
   }
   void select(int item) {
-    act([&] { form2().Li.choose(item); });
+    act([&] { form2().scheduler.Li.choose(item); });
   }
   // The ten digit boxes: time row, then date row.
   QStringList boxes() {
-    Form2& f = form2();
+    SchedulerPanel& f = form2().scheduler;
     return {f.Text1.Text(),     f.Text11.Text(),    f.Text111.Text(), f.Text1111.Text(),
             f.Text2.Text(),     f.Text22.Text(),    f.Text222.Text(), f.Text2222.Text(),
             f.Text22222.Text(), f.Text222222.Text()};

@@ -1,10 +1,10 @@
 #include <QFile>
 
-#include "main/schedule/dialog11.h"
-#include "main/schedule/dialog12.h"
-#include "main/schedule/dialog18.h"
-#include "main/schedule/dialog19.h"
-#include "main/schedule/dialog23.h"
+#include "main/schedule/alarm_ringing.h"
+#include "main/schedule/alarm_settings.h"
+#include "main/schedule/message_manager.h"
+#include "main/schedule/shutdown_countdown.h"
+#include "main/schedule/shutdown_settings.h"
 #include "panel_fixture.h"
 #include "platform/runtime/cp1255.h"
 
@@ -16,7 +16,7 @@ namespace {
 class ReminderRoad : public ::testing::Test, public Panel {
  protected:
   void enterNineOhOneToday() {
-    Form2& f = form2();
+    SchedulerPanel& f = form2().scheduler;
     const QStringList digits = {"0", "9", "0", "1", "1", "2", "2", "7", "2", "6"};
     std::vector<rt::TextBox*> boxes = {&f.Text1,     &f.Text11,    &f.Text111, &f.Text1111,
                                        &f.Text2,     &f.Text22,    &f.Text222, &f.Text2222,
@@ -32,11 +32,11 @@ TEST_F(ReminderRoad, TheAlarmRingsWithItsSoundAndNote) {
   const QString sound = harness.root.native("C:\\media\\ring.wav");
   open();
   select(kAlarmItem);
-  act([&] { form2().Text1111.setText(""); });
+  act([&] { form2().scheduler.Text1111.setText(""); });
   enterNineOhOneToday();
   harness.prompter.answerFile(sound);
   harness.prompter.answerInput("קום לעבודה");
-  act([&] { form2().Command1.click(); });
+  act([&] { form2().scheduler.Command1.click(); });
   act([&] { form2().Unload(); });
   EXPECT_EQ(bytes("timew"), textFile("09:01:00"));
   EXPECT_EQ(bytes("datew"), textFile("12-27-2026"));
@@ -55,7 +55,7 @@ TEST_F(ReminderRoad, TheMessagePopsUpAtItsTime) {
   put("mes.dll", textFile(rt::encodeCp1255(QStringLiteral("לקנות חלב"))));
   open();
   select(kMessageItem);
-  act([&] { form2().Text1111.setText(""); });
+  act([&] { form2().scheduler.Text1111.setText(""); });
   enterNineOhOneToday();
   EXPECT_TRUE(form1().TimerMes.Enabled());
   EXPECT_EQ(bytes("mestime"), textFile("09:01:00"));
@@ -68,8 +68,8 @@ TEST_F(ReminderRoad, TheMessagePopsUpAtItsTime) {
 TEST_F(ReminderRoad, TheShutdownCountsDownAndRestarts) {
   open();
   select(kShutdownItem);
-  act([&] { form2().C1.choose(1); });
-  act([&] { form2().Text1111.setText(""); });
+  act([&] { form2().scheduler.C1.choose(1); });
+  act([&] { form2().scheduler.Text1111.setText(""); });
   enterNineOhOneToday();
   EXPECT_EQ(bytes("exit.sys"), numberFile(1));
   EXPECT_EQ(bytes("ExT.ini"), textFile("09:01:00"));
@@ -114,8 +114,8 @@ TEST(WindowFocus, EachWindowOpensOnItsFirstControl) {
   Panel run;
   run.put("mesof.dll", textFile("off"));
   run.open();
-  EXPECT_EQ(run.form2().window()->focusWidget(), run.form2().Li.widget());
-  EXPECT_EQ(run.form2().Li.ListIndex(), -1);
+  EXPECT_EQ(run.form2().window()->focusWidget(), run.form2().scheduler.Li.widget());
+  EXPECT_EQ(run.form2().scheduler.Li.ListIndex(), -1);
   run.harness.prompter.answer(rt::MsgResult::OK);
   run.act([&] { run.program.form<Dialog12>().Show(); });
   EXPECT_EQ(run.program.form<Dialog12>().window()->focusWidget(),

@@ -2,9 +2,9 @@
 #include <optional>
 #include <ostream>
 
-#include "main/schedule/dialog.h"
-#include "main/schedule/dialog14.h"
-#include "main/schedule/form1.h"
+#include "main/schedule/time_report_popup.h"
+#include "main/schedule/time_report_switch.h"
+#include "main/schedule/timer_window.h"
 #include "tests/main/main_menu_fixture.h"
 #include "tests/support/case_names.h"
 

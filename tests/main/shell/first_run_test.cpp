@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <optional>
 
-#include "main/shell/dialog2.h"
-#include "main/shell/dialog5.h"
-#include "main/shell/dialog6.h"
-#include "main/shell/dialog7.h"
+#include "main/shell/first_run_check.h"
+#include "main/shell/first_run_confirmation.h"
+#include "main/shell/first_run_welcome.h"
+#include "main/shell/splash_window.h"
 #include "platform/forms/qt_prompter.h"
 #include "tests/main/main_menu_fixture.h"
 

@@ -111,7 +111,7 @@ TEST_P(MainMenuDirection, EveryMenuOfTheWindowLaysItsRowsOutInTheWindowsDirectio
 }
 
 TEST_P(MainMenuDirection, TheActionBoxesEntriesStartAtTheWindowsSide) {
-  auto* combo = static_cast<QComboBox*>(menu().C1.widget());
+  auto* combo = static_cast<QComboBox*>(menu().scheduler.C1.widget());
   combo->showPopup();
   QCoreApplication::processEvents();
   QAbstractItemView* view = combo->view();
@@ -196,8 +196,8 @@ TEST_F(MainMenuTexts, TheDatePanelReadsInTheSameOrderInEitherLayout) {
 }
 
 TEST_F(MainMenuTexts, APathInABoxKeepsItsOrderInEitherLayout) {
-  menu().Text3.setText("/tmp/my sounds/ring.wav");
-  auto* box = static_cast<QFrame*>(menu().Text3.widget());
+  menu().scheduler.Text3.setText("/tmp/my sounds/ring.wav");
+  auto* box = static_cast<QFrame*>(menu().scheduler.Text3.widget());
   box->clearFocus();  // no caret in the picture
   const QImage rightToLeft = contents(box);
   EXPECT_EQ(inkSide(rightToLeft), Qt::RightToLeft);

@@ -3,17 +3,17 @@
 #include <functional>
 #include <ostream>
 
-#include "common/frm_about.h"
-#include "main/games/dialog22.h"
-#include "main/games/xo1.h"
-#include "main/schedule/dialog12.h"
-#include "main/schedule/dialog13.h"
-#include "main/schedule/dialog14.h"
-#include "main/schedule/dialog18.h"
-#include "main/schedule/dialog23.h"
-#include "main/shell/bugs1.h"
-#include "main/shell/dialog25.h"
-#include "main/shell/update1.h"
+#include "main/games/games_loading.h"
+#include "main/games/xo_window.h"
+#include "main/schedule/alarm_settings.h"
+#include "main/schedule/clock_switch.h"
+#include "main/schedule/message_manager.h"
+#include "main/schedule/shutdown_settings.h"
+#include "main/schedule/time_report_switch.h"
+#include "main/shell/about_window.h"
+#include "main/shell/reset_window.h"
+#include "main/shell/system_report.h"
+#include "main/shell/update_window.h"
 #include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
@@ -133,7 +133,7 @@ TEST_F(MainMenuTest, ItemsOpenTheirWindows) {
       {"report", [&] { return isShown<Dialog25>(); }},
       {"Prograss", [&] { return isShown<Update1>(); }},
       {"Bugs", [&] { return isShown<Bugs1>(); }},
-      {"Aboute", [&] { return isShown<common::frmAbout>(); }},
+      {"Aboute", [&] { return isShown<frmAbout>(); }},
   };
   for (const Opens& o : opens) {
     SCOPED_TRACE(o.item);
@@ -145,9 +145,9 @@ TEST_F(MainMenuTest, ItemsOpenTheirWindows) {
   program.form<Update1>().Unload();
   choose("updatemit");
   EXPECT_TRUE(isShown<Update1>());
-  program.form<common::frmAbout>().Unload();
+  program.form<frmAbout>().Unload();
   choose("about1");
-  EXPECT_TRUE(isShown<common::frmAbout>());
+  EXPECT_TRUE(isShown<frmAbout>());
 
   // The game asks for its two players' names as it opens.
   harness.prompter.answerInput(QString("O"));
@@ -211,10 +211,10 @@ TEST_F(MainMenuTest, ARightClickOnTheBareSurfaceOpensThePopup) {
   QWidget* surface = menu().window()->clientArea();
   QTest::mousePress(surface, Qt::RightButton, {}, QPoint(100, 380));
   EXPECT_EQ(harness.prompter.shown().back().text, "PopUp1");
-  EXPECT_TRUE(isShown<common::frmAbout>());
+  EXPECT_TRUE(isShown<frmAbout>());
 
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(100, 380));
-  QTest::mousePress(menu().Text3.widget(), Qt::RightButton);
+  QTest::mousePress(menu().scheduler.Text3.widget(), Qt::RightButton);
   EXPECT_EQ(harness.prompter.unusedAnswers(), 0);
   EXPECT_EQ(harness.prompter.shown().size(), 2u) << "the tray's popup and this one only";
 }

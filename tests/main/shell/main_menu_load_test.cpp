@@ -2,9 +2,9 @@
 #include <optional>
 #include <ostream>
 
-#include "main/schedule/dialog10.h"
-#include "main/shell/dialog1.h"
-#include "main/shell/frm_tip.h"
+#include "main/schedule/clock_window.h"
+#include "main/shell/banner_window.h"
+#include "main/shell/tip_of_the_day.h"
 #include "platform/forms/text_direction.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/services.h"
@@ -81,7 +81,7 @@ TEST_F(MainMenuTest, CaptionAndStatusBarShowVersionUsageDateAndClock) {
   EXPECT_EQ(menu().Caption(), "Doralune- Version 5.0 Me");
   EXPECT_EQ(rt::undirected(menu().window()->windowTitle()), "Doralune- Version 5.0 Me");
   EXPECT_EQ(menu().Sb1.Panels(1).Text(), rt::TimeText());
-  EXPECT_EQ(menu().Text2.Text(), rt::DateText().left(1));
+  EXPECT_EQ(menu().scheduler.Text2.Text(), rt::DateText().left(1));
 
   harness.advance(500 + support::kSystemTickMs);
   EXPECT_EQ(menu().Sb1.Panels(1).Text(), "7:21:1:0");

@@ -1,4 +1,4 @@
-#include "main/shell/frm_tip.h"
+#include "main/shell/tip_of_the_day.h"
 #include "tests/main/main_menu_fixture.h"
 
 namespace doralune {

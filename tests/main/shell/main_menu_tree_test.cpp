@@ -120,7 +120,7 @@ QString controlOf(Form2& window, QWidget* widget) {
 TEST_F(MainMenuTest, TheKeyboardGoesThroughThePanelInItsOrder) {
   startAndOpen();
   QWidget* first = menu().window()->focusWidget();
-  ASSERT_EQ(first, menu().Li.widget());
+  ASSERT_EQ(first, menu().scheduler.Li.widget());
   QStringList order;
   QWidget* widget = first;
   do {

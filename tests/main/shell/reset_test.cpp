@@ -1,5 +1,5 @@
-#include "main/schedule/form1.h"
-#include "main/shell/bugs1.h"
+#include "main/schedule/timer_window.h"
+#include "main/shell/reset_window.h"
 #include "tests/main/folder_events.h"
 #include "tests/main/main_menu_fixture.h"
 

@@ -8,9 +8,9 @@
 #include <ostream>
 
 #include "main/doralune_program.h"
-#include "main/schedule/form1.h"
-#include "main/shell/dialog2.h"
-#include "main/shell/dialog3.h"
+#include "main/schedule/timer_window.h"
+#include "main/shell/splash_window.h"
+#include "main/shell/tray_window.h"
 #include "tests/support/harness.h"
 #include "tests/support/installed_folder.h"
 #include "tests/support/open_windows.h"

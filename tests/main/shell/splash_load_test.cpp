@@ -1,9 +1,9 @@
 #include <QStringList>
 #include <optional>
 
-#include "main/schedule/dialog10.h"
-#include "main/shell/form2.h"
-#include "main/shell/win98.h"
+#include "main/schedule/clock_window.h"
+#include "main/shell/main_menu.h"
+#include "main/shell/win98_notice.h"
 #include "splash_fixture.h"
 #include "tests/support/case_names.h"
 

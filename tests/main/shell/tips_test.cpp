@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "main/shell/frm_tip.h"
+#include "main/shell/tip_of_the_day.h"
 #include "tests/main/main_menu_fixture.h"
 #include "tests/support/scripted_draws.h"
 

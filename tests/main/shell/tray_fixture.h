@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "main/doralune_program.h"
-#include "main/shell/dialog3.h"
+#include "main/shell/tray_window.h"
 #include "platform/desktop/desktop.h"
 #include "tests/support/harness.h"
 #include "tests/support/installed_folder.h"

@@ -1,7 +1,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "main/schedule/form1.h"
+#include "main/schedule/timer_window.h"
 #include "tray_fixture.h"
 
 namespace doralune {

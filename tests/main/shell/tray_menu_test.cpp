@@ -2,8 +2,8 @@
 #include <QSet>
 #include <functional>
 
-#include "common/frm_about.h"
-#include "main/shell/form2.h"
+#include "main/shell/about_window.h"
+#include "main/shell/main_menu.h"
 #include "tests/support/case_names.h"
 #include "tray_fixture.h"
 
@@ -193,7 +193,7 @@ TEST_F(TrayMenu, MainMenuAndAboutItemsShowTheirWindows) {
   EXPECT_TRUE(isShown<Form2>());
   EXPECT_EQ(program.form<Form2>().Caption(), "Doralune- Version 5.0 Me") << "its load ran";
   pick("About123");
-  EXPECT_TRUE(isShown<common::frmAbout>());
+  EXPECT_TRUE(isShown<frmAbout>());
   EXPECT_FALSE(program.hasEnded());
 }
 

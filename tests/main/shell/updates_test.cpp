@@ -1,7 +1,7 @@
 #include <QFile>
 
-#include "main/shell/dialog25.h"
-#include "main/shell/update1.h"
+#include "main/shell/system_report.h"
+#include "main/shell/update_window.h"
 #include "platform/forms/text_direction.h"
 #include "tests/main/main_menu_fixture.h"
 

@@ -1,13 +1,13 @@
 #include <QImage>
 
 #include "common/artwork.h"
-#include "main/schedule/dialog10.h"
-#include "main/schedule/dialog11.h"
-#include "main/schedule/dialog12.h"
-#include "main/schedule/dialog18.h"
-#include "main/schedule/dialog19.h"
-#include "main/schedule/dialog23.h"
-#include "main/shell/frm_tip.h"
+#include "main/schedule/alarm_ringing.h"
+#include "main/schedule/alarm_settings.h"
+#include "main/schedule/clock_window.h"
+#include "main/schedule/message_manager.h"
+#include "main/schedule/shutdown_countdown.h"
+#include "main/schedule/shutdown_settings.h"
+#include "main/shell/tip_of_the_day.h"
 #include "tests/main/main_menu_fixture.h"
 
 namespace doralune {
