@@ -91,29 +91,48 @@ QProcessEnvironment isolatedEnvironment(const QString& scratch) {
   return environment;
 }
 
-// What all the process's threads have used so far.
+// What a thread has used so far.
 struct Usage {
   double cpuSeconds = 0;  // time on a processor, from the scheduler's own nanosecond count
   qint64 switches = 0;    // voluntary and involuntary context switches: each a wakeup
 };
 
-std::optional<Usage> usageOf(qint64 pid) {
+// Each thread of the process by its id.
+using ThreadUsage = std::map<QString, Usage>;
+
+std::optional<ThreadUsage> usageOf(qint64 pid) {
   const QString tasks = QString("/proc/%1/task").arg(pid);
   const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
   if (threads.isEmpty()) return std::nullopt;
-  Usage usage;
+  ThreadUsage usage;
   for (const QString& thread : threads) {
     QFile schedstat(tasks + "/" + thread + "/schedstat");
     QFile status(tasks + "/" + thread + "/status");
     // A thread that ended since the listing took its figures with it.
     if (!schedstat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) continue;
-    usage.cpuSeconds += schedstat.readAll().split(' ').front().toDouble() / 1e9;
+    Usage& used = usage[thread];
+    used.cpuSeconds = schedstat.readAll().split(' ').front().toDouble() / 1e9;
     for (const QByteArray& line : status.readAll().split('\n'))
       if (line.startsWith("voluntary_ctxt_switches:") ||
           line.startsWith("nonvoluntary_ctxt_switches:"))
-        usage.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        used.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
   }
   return usage;
+}
+
+// What the threads used between the two readings, thread by thread. A thread that ended in
+// between took its figures with it and counts for nothing: the difference of the two sums
+// would take off all it had used before (the threads Qt starts to paint the splash end
+// within the window, 30 s after their last work).
+Usage usedBetween(const ThreadUsage& before, const ThreadUsage& after) {
+  Usage used;
+  for (const auto& [thread, now] : after) {
+    const auto earlier = before.find(thread);
+    const Usage then = earlier == before.end() ? Usage{} : earlier->second;
+    used.cpuSeconds += now.cpuSeconds - then.cpuSeconds;
+    used.switches += now.switches - then.switches;
+  }
+  return used;
 }
 
 std::optional<double> residentMiB(qint64 pid) {
@@ -156,18 +175,19 @@ Figures measure(const Program& program, int windowMs) {
   if (!process.waitForStarted()) return {.failure = "could not start " + program.path};
 
   if (process.waitForFinished(kSettleMs)) return {.failure = endedEarly(process, log)};
-  const std::optional<Usage> before = usageOf(process.processId());
+  const std::optional<ThreadUsage> before = usageOf(process.processId());
   QElapsedTimer wall;
   wall.start();
   if (process.waitForFinished(windowMs)) return {.failure = endedEarly(process, log)};
-  const std::optional<Usage> after = usageOf(process.processId());
+  const std::optional<ThreadUsage> after = usageOf(process.processId());
   const std::optional<double> resident = residentMiB(process.processId());
   const double seconds = double(wall.elapsed()) / 1000;
   process.kill();
   process.waitForFinished();
   if (!before || !after || !resident) return {.failure = "could not read /proc"};
-  return {.cpuSecondsPerMinute = (after->cpuSeconds - before->cpuSeconds) / seconds * 60,
-          .wakeupsPerSecond = double(after->switches - before->switches) / seconds,
+  const Usage used = usedBetween(*before, *after);
+  return {.cpuSecondsPerMinute = used.cpuSeconds / seconds * 60,
+          .wakeupsPerSecond = double(used.switches) / seconds,
           .residentMiB = *resident,
           .note = program.resident ? usageCounterNote(scratch.path() + "/root") : QString()};
 }
