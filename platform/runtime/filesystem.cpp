@@ -30,6 +30,7 @@ struct FileSystem::Channel {
 struct FileSystem::Resolved {
   QString native;
   bool badName = false;  // a name Windows refuses
+  mode_t type = 0;       // what `native` names (S_IFREG, S_IFDIR...); 0 when nothing
 };
 
 namespace {
@@ -218,6 +219,11 @@ SpelledPath spell(const QString& root, WindowsPath windows) {
   return spelled;
 }
 
+mode_t typeOf(const QByteArray& native) {
+  struct stat status;
+  return ::stat(native.constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
 // Which file a path or an open file is, whatever path reached it.
 struct FileId {
   dev_t device;
@@ -387,6 +393,7 @@ FileSystem::Resolved FileSystem::resolve(const QString& path) const {
   if (path.isEmpty()) return result;
   if (path.startsWith(u'/')) {
     result.native = path;
+    result.type = typeOf(QFile::encodeName(path));
     return result;
   }
   QHash<QString, SpelledPath>& spelledPaths = lookUps_->spelled;
@@ -398,8 +405,10 @@ FileSystem::Resolved FileSystem::resolve(const QString& path) const {
   }
   const SpelledPath& spelled = *known;
   result.badName = spelled.badName;
-  // A path spelled as on disk matches itself name by name: one look-up for all of it.
-  if (::access(spelled.encoded.constData(), F_OK) == 0) {
+  // A path spelled as on disk matches itself name by name: one look-up for all of it, which
+  // also tells what it names.
+  result.type = typeOf(spelled.encoded);
+  if (result.type) {
     result.native = spelled.native;
     return result;
   }
@@ -408,12 +417,12 @@ FileSystem::Resolved FileSystem::resolve(const QString& path) const {
   if (!spelled.folder.isEmpty() && ::access(spelled.folderEncoded.constData(), F_OK) == 0) {
     result.native =
         spelled.folder + u'/' + blindMatch(folders, spelled.folder, spelled.windows.parts.last());
-    return result;
+  } else {
+    result.native = root_ + u'/' + matchEntry(folders, root_, QString(spelled.windows.drive));
+    for (const QString& part : spelled.windows.parts)
+      result.native += u'/' + matchEntry(folders, result.native, part);
   }
-  QString native = root_ + u'/' + matchEntry(folders, root_, QString(spelled.windows.drive));
-  for (const QString& part : spelled.windows.parts)
-    native += u'/' + matchEntry(folders, native, part);
-  result.native = native;
+  result.type = typeOf(QFile::encodeName(result.native));
   return result;
 }
 
@@ -447,13 +456,12 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   Resolved resolved = resolve(path);
   if (resolved.badName) raise(Err::BadFileNameOrNumber);
 
-  QFileInfo info(resolved.native);
-  // What exists has its folder: the folder is looked at only for a new file (or a pipe or
-  // device, which is neither file nor folder). One look at the path answers both.
-  if (!info.isFile() && !info.isDir() && !QFileInfo(info.absolutePath()).isDir())
+  const bool exists = resolved.type != 0;
+  // What exists has its folder: the folder is looked at only for a new file.
+  if (!exists && !QFileInfo(QFileInfo(resolved.native).absolutePath()).isDir())
     raise(Err::PathNotFound);
-  if (info.isDir()) raise(Err::PathFileAccess);
-  if (mode == OpenMode::Input && !info.exists()) raise(Err::FileNotFound);
+  if (S_ISDIR(resolved.type)) raise(Err::PathFileAccess);
+  if (mode == OpenMode::Input && !exists) raise(Err::FileNotFound);
 
   if (!channels_.empty()) {
     if (const std::optional<FileId> id = fileIdOf(resolved.native))
@@ -477,7 +485,7 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
       break;
     case OpenMode::Binary:
       opened = openRegularFile(*file, QIODevice::ReadWrite) ||
-               (info.exists() && openRegularFile(*file, QIODevice::ReadOnly));
+               (exists && openRegularFile(*file, QIODevice::ReadOnly));
       break;
   }
   if (!opened) raise(Err::PathFileAccess);
@@ -492,7 +500,10 @@ void FileSystem::Close(int number) {
   if (found == channels_.end()) return;
   std::unique_ptr<Channel> closing = std::move(found->second);
   channels_.erase(found);
-  if (closing->mode == OpenMode::Output) closing->file->resize(closing->file->pos());
+  // Cut only a file that was longer than what was written: a cut costs the file system a
+  // write of its own, every second for a counter that keeps its length.
+  if (closing->mode == OpenMode::Output && closing->file->size() > closing->file->pos())
+    closing->file->resize(closing->file->pos());
   closing->file->close();
 }
 
