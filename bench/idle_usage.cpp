@@ -5,7 +5,11 @@
 // Each program runs alone, offscreen, in a fresh temporary root and home; the rounds alternate
 // the programs, so a load that comes and goes on the machine falls on each of them.
 //
-//   idle_usage [measured seconds] [rounds]     (default 20 s, after 5 s to settle; 1 round)
+// Measuring starts once the start's last work is over: the threads Qt starts to paint the
+// splash end 30 s after their last work, and the clock draws each digit for the first time
+// within its first minute.
+//
+//   idle_usage [measured seconds] [rounds] [settle seconds]     (default 20, 1, 60)
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,8 +29,8 @@
 
 namespace {
 
-constexpr int kSettleMs = 5000;
 constexpr int kDefaultWindowSeconds = 20;
+constexpr int kDefaultSettleSeconds = 60;
 
 // What the resident program may spend beside its floor.
 constexpr double kCpuRatioTarget = 1.3;
@@ -161,7 +165,7 @@ QString endedEarly(QProcess& process, const QString& log) {
       .arg(QString::fromLocal8Bit(file.readAll()).trimmed().left(300));
 }
 
-Figures measure(const Program& program, int windowMs) {
+Figures measure(const Program& program, int settleMs, int windowMs) {
   QTemporaryDir scratch;
   if (!scratch.isValid() || !installDataFolder(scratch.path() + "/root"))
     return {.failure = "could not prepare the data folder"};
@@ -174,7 +178,7 @@ Figures measure(const Program& program, int windowMs) {
   process.start(program.path, {});
   if (!process.waitForStarted()) return {.failure = "could not start " + program.path};
 
-  if (process.waitForFinished(kSettleMs)) return {.failure = endedEarly(process, log)};
+  if (process.waitForFinished(settleMs)) return {.failure = endedEarly(process, log)};
   const std::optional<ThreadUsage> before = usageOf(process.processId());
   QElapsedTimer wall;
   wall.start();
@@ -244,8 +248,9 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   const int windowSeconds = argc > 1 ? QString(argv[1]).toInt() : kDefaultWindowSeconds;
   const int rounds = argc > 2 ? QString(argv[2]).toInt() : 1;
-  if (windowSeconds <= 0 || rounds <= 0) {
-    std::fprintf(stderr, "usage: idle_usage [measured seconds] [rounds]\n");
+  const int settleSeconds = argc > 3 ? QString(argv[3]).toInt() : kDefaultSettleSeconds;
+  if (windowSeconds <= 0 || rounds <= 0 || settleSeconds < 0) {
+    std::fprintf(stderr, "usage: idle_usage [measured seconds] [rounds] [settle seconds]\n");
     return 2;
   }
   const Program floor{"floor", FLOOR_PROGRAM};
@@ -254,7 +259,7 @@ int main(int argc, char** argv) {
 
   std::printf(
       "Idle usage, %d s settled, %d s measured, %d round(s), offscreen, all threads counted\n\n",
-      kSettleMs / 1000, windowSeconds, rounds);
+      settleSeconds, windowSeconds, rounds);
   std::printf("%-22s %16s %12s %12s %10s\n", "program", "CPU s / minute", "% of a core",
               "wakeups / s", "RSS MiB");
   bool complete = true;
@@ -264,7 +269,7 @@ int main(int argc, char** argv) {
     for (const Program& program : programs) {
       const QString label =
           rounds > 1 ? QString("%1 (%2)").arg(program.name).arg(round) : program.name;
-      const Figures figures = measure(program, windowSeconds * 1000);
+      const Figures figures = measure(program, settleSeconds * 1000, windowSeconds * 1000);
       if (!figures.failure.isEmpty()) {
         std::printf("%-22s %s\n", qPrintable(label), qPrintable(figures.failure));
         complete = false;
