@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "bench/process_status.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/socket.h"
 #include "platform/runtime/filesystem.h"
@@ -44,11 +45,7 @@ bool writeRandomFile(const QString& path, qint64 size) {
 }
 
 qint64 peakResidentKiB() {
-  QFile status("/proc/self/status");
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
-  return -1;
+  return bench::statusKiB(QStringLiteral("self"), "VmHWM:").value_or(-1);
 }
 
 double curlSeconds(const QString& url, const QString& target) {

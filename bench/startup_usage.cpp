@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/process_status.h"
 #include "tests/support/installed_folder.h"
 
 extern char** environ;
@@ -163,11 +164,8 @@ std::vector<QByteArray> environmentFor(const QString& home, const QString& root,
 // The process's own high-water mark of resident memory; the child's resource usage would
 // also count what the benchmark itself had resident when it spawned the child.
 std::optional<double> peakMiB(pid_t process) {
-  QFile status(QString("/proc/%1/status").arg(process));
-  if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:"))
-      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+  if (const std::optional<qint64> kib = bench::statusKiB(QString::number(process), "VmHWM:"))
+    return *kib / 1024.0;
   return std::nullopt;
 }
 

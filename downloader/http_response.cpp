@@ -97,11 +97,11 @@ ResponseReader::Outcome ResponseReader::judge() {
   if (!match.hasMatch()) return Outcome::Malformed;
   const int statusCode = match.captured(1).toInt();
 
-  // Lengths that differ leave the body's end unknown (RFC 9112, 6.3).
   const QList<QByteArray> lengths = headerValues(header_, "Content-Length:");
+  const std::optional<qint64> length = byteCount(lengths.value(0));
+  // Lengths that differ leave the body's end unknown (RFC 9112, 6.3).
   for (const QByteArray& other : lengths)
-    if (byteCount(other) != byteCount(lengths.first())) return Outcome::Malformed;
-  const std::optional<qint64> length = byteCount(headerValue(header_, "Content-Length:"));
+    if (byteCount(other) != length) return Outcome::Malformed;
   if (resumeOffset_) {
     if (statusCode != 206) return Outcome::ResumeRefused;
     const std::optional<QByteArray> range = headerValue(header_, "Content-Range:");

@@ -7,6 +7,7 @@
 #include "main/schedule/exit_action.h"
 #include "main/schedule/panel_entry.h"
 #include "main/schedule/timer_window.h"
+#include "main/shell/switches.h"
 #include "platform/forms/prompter.h"
 #include "platform/runtime/services.h"
 
@@ -200,10 +201,11 @@ void SchedulerPanel::loadFeature(int item, rt::ResumeNext& on) {
     case kClock: {
       rt::Variant clock;
       on([&] { clock = read(common::files::kClockSwitch); });
-      if (clock.readsAsNumber() && clock == 1) {
+      const int stored = WhichOf(clock, {1, 2});
+      if (stored == 1) {
         on([&] { Ch1.setValue(1); });
       } else {
-        if (clock.readsAsNumber() && clock == 2) on([&] { Ch1.setValue(0); });
+        if (stored == 2) on([&] { Ch1.setValue(0); });
         on([&] { emptyBoxes(); });
       }
       break;

@@ -25,7 +25,7 @@ QStringList installedFamilies(const QString& design) {
   QStringList families;
   for (const QString& family : QStringList{design} + QFont::substitutes(design))
     if (installed.contains(family, Qt::CaseInsensitive)) families << family;
-  // Nothing installed: Qt finds its own fallbacks, as before.
+  // Nothing installed: Qt finds its own fallbacks.
   if (families.isEmpty()) families << design;
   resolved.insert(design, families);
   return families;
@@ -44,13 +44,13 @@ void installFontSubstitutes() {
   QApplication::setFont(makeFont(FontSpec{}));
 }
 
-QFont makeFont(const FontSpec& spec) {
+QFont makeFont(const FontSpec& designed) {
   QFont font;
-  font.setFamilies(installedFamilies(spec.family));
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
+  font.setFamilies(installedFamilies(designed.family));
+  font.setPointSizeF(designed.points);
+  font.setBold(designed.bold);
+  font.setItalic(designed.italic);
+  font.setUnderline(designed.underline);
   return font;
 }
 

@@ -18,6 +18,6 @@ struct FontSpec {
   bool underline = false;
 };
 
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& designed);
 
 }  // namespace rt

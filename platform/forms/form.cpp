@@ -105,6 +105,13 @@ FormWindow::FormWindow(Form& form, QWidget* clientArea)
   if (form.design_.keyPreview) qApp->installEventFilter(this);
 }
 
+void standOver(QWidget& window, QWidget* under) {
+  if (!under) return;
+  window.winId();
+  under->winId();
+  window.windowHandle()->setTransientParent(under->windowHandle());
+}
+
 bool FormWindow::showsInTaskbar() const {
   return form_.design_.showInTaskbar;
 }
@@ -225,12 +232,7 @@ void Form::Show() {
 
 void Form::Show(Form& owner) {
   Load();
-  QWidget* ownerWindow = owner.window();
-  if (window_ && ownerWindow) {
-    window_->winId();
-    ownerWindow->winId();
-    window_->windowHandle()->setTransientParent(ownerWindow->windowHandle());
-  }
+  if (window_) standOver(*window_, owner.window());
   Show();
 }
 

@@ -51,6 +51,11 @@ class FormWindow : public QWidget {
   QMenuBar* menuBar_ = nullptr;
 };
 
+// Keeps `window` above `under` as the window manager's transient for it, without making it
+// `under`'s child: an unload of `under` while `window` is open does not take it along.
+// Nothing when there is no `under`.
+void standOver(QWidget& window, QWidget* under);
+
 // A window of a program. One instance per class lives for the whole run; its
 // variables keep their values across unloads, its controls do not.
 class Form {

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QWindow>
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
@@ -40,16 +39,10 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-// A box or popup stands over a window without being its child: a window unloaded while
-// it is open (by a timer of its own or of another window) must not take it along.
-void standOver(QWidget* under, QWidget& box) {
-  if (!under || !under->windowHandle()) return;
-  box.winId();
-  box.windowHandle()->setTransientParent(under->windowHandle());
-}
-
+// A box or popup is no child of the window under it: a timer of its own or of another
+// window may unload that window while the box is open.
 void standOverActiveWindow(QWidget& box) {
-  standOver(QApplication::activeWindow(), box);
+  standOver(box, QApplication::activeWindow());
 }
 
 // Room beside a title for the title bar's icon and buttons.
@@ -132,7 +125,7 @@ std::optional<QString> QtPrompter::openFile(const FileRequest& request) {
 
 MenuItem* QtPrompter::popup(Form& owner, MenuItem& menu) {
   QMenu shown;
-  standOver(owner.window(), shown);
+  standOver(shown, owner.window());
   std::vector<std::pair<QAction*, MenuItem*>> actions;
   menu.populate(&shown, actions);
   QAction* chosen = shown.exec(QCursor::pos());
