@@ -1,9 +1,15 @@
-// How much the resident program costs while it idles with every polling timer on: CPU time
-// per minute, wakeups a second and resident memory, next to a bare Qt Widgets program
-// measured the same way.
-// Each program runs alone, offscreen, in a fresh temporary root and home.
+// How much the resident program costs while it idles with every polling timer on and the clock
+// window open: CPU time per minute, wakeups a second and resident memory, next to its floor (a
+// Qt Widgets program with one hidden window and one timer at the shared 55 ms tick that reads
+// the clock) and a bare Qt Widgets program, measured the same way.
+// Each program runs alone, offscreen, in a fresh temporary root and home; the rounds alternate
+// the programs, so a load that comes and goes on the machine falls on each of them.
 //
-//   idle_usage [measured seconds]     (default 20, after 5 s to settle)
+// Measuring starts once the start's last work is over: the threads Qt starts to paint the
+// splash end 30 s after their last work, and the clock draws each digit for the first time
+// within its first minute.
+//
+//   idle_usage [measured seconds] [rounds] [settle seconds]     (default 20, 1, 60)
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,16 +19,23 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "setup/install_lists.h"
 
 namespace {
 
-constexpr int kSettleMs = 5000;
 constexpr int kDefaultWindowSeconds = 20;
+constexpr int kDefaultSettleSeconds = 60;
+
+// What the resident program may spend beside its floor.
+constexpr double kCpuRatioTarget = 1.3;
+constexpr double kWakeupsAboveTarget = 2;
+constexpr double kResidentRatioTarget = 1.3;
 
 struct Program {
   QString name;
@@ -82,29 +95,48 @@ QProcessEnvironment isolatedEnvironment(const QString& scratch) {
   return environment;
 }
 
-// What all the process's threads have used so far.
+// What a thread has used so far.
 struct Usage {
   double cpuSeconds = 0;  // time on a processor, from the scheduler's own nanosecond count
   qint64 switches = 0;    // voluntary and involuntary context switches: each a wakeup
 };
 
-std::optional<Usage> usageOf(qint64 pid) {
+// Each thread of the process by its id.
+using ThreadUsage = std::map<QString, Usage>;
+
+std::optional<ThreadUsage> usageOf(qint64 pid) {
   const QString tasks = QString("/proc/%1/task").arg(pid);
   const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
   if (threads.isEmpty()) return std::nullopt;
-  Usage usage;
+  ThreadUsage usage;
   for (const QString& thread : threads) {
     QFile schedstat(tasks + "/" + thread + "/schedstat");
     QFile status(tasks + "/" + thread + "/status");
     // A thread that ended since the listing took its figures with it.
     if (!schedstat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) continue;
-    usage.cpuSeconds += schedstat.readAll().split(' ').front().toDouble() / 1e9;
+    Usage& used = usage[thread];
+    used.cpuSeconds = schedstat.readAll().split(' ').front().toDouble() / 1e9;
     for (const QByteArray& line : status.readAll().split('\n'))
       if (line.startsWith("voluntary_ctxt_switches:") ||
           line.startsWith("nonvoluntary_ctxt_switches:"))
-        usage.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        used.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
   }
   return usage;
+}
+
+// What the threads used between the two readings, thread by thread. A thread that ended in
+// between took its figures with it and counts for nothing: the difference of the two sums
+// would take off all it had used before (the threads Qt starts to paint the splash end
+// within the window, 30 s after their last work).
+Usage usedBetween(const ThreadUsage& before, const ThreadUsage& after) {
+  Usage used;
+  for (const auto& [thread, now] : after) {
+    const auto earlier = before.find(thread);
+    const Usage then = earlier == before.end() ? Usage{} : earlier->second;
+    used.cpuSeconds += now.cpuSeconds - then.cpuSeconds;
+    used.switches += now.switches - then.switches;
+  }
+  return used;
 }
 
 std::optional<double> residentMiB(qint64 pid) {
@@ -133,7 +165,7 @@ QString endedEarly(QProcess& process, const QString& log) {
       .arg(QString::fromLocal8Bit(file.readAll()).trimmed().left(300));
 }
 
-Figures measure(const Program& program, int windowMs) {
+Figures measure(const Program& program, int settleMs, int windowMs) {
   QTemporaryDir scratch;
   if (!scratch.isValid() || !installDataFolder(scratch.path() + "/root"))
     return {.failure = "could not prepare the data folder"};
@@ -146,21 +178,68 @@ Figures measure(const Program& program, int windowMs) {
   process.start(program.path, {});
   if (!process.waitForStarted()) return {.failure = "could not start " + program.path};
 
-  if (process.waitForFinished(kSettleMs)) return {.failure = endedEarly(process, log)};
-  const std::optional<Usage> before = usageOf(process.processId());
+  if (process.waitForFinished(settleMs)) return {.failure = endedEarly(process, log)};
+  const std::optional<ThreadUsage> before = usageOf(process.processId());
   QElapsedTimer wall;
   wall.start();
   if (process.waitForFinished(windowMs)) return {.failure = endedEarly(process, log)};
-  const std::optional<Usage> after = usageOf(process.processId());
+  const std::optional<ThreadUsage> after = usageOf(process.processId());
   const std::optional<double> resident = residentMiB(process.processId());
   const double seconds = double(wall.elapsed()) / 1000;
   process.kill();
   process.waitForFinished();
   if (!before || !after || !resident) return {.failure = "could not read /proc"};
-  return {.cpuSecondsPerMinute = (after->cpuSeconds - before->cpuSeconds) / seconds * 60,
-          .wakeupsPerSecond = double(after->switches - before->switches) / seconds,
+  const Usage used = usedBetween(*before, *after);
+  return {.cpuSecondsPerMinute = used.cpuSeconds / seconds * 60,
+          .wakeupsPerSecond = double(used.switches) / seconds,
           .residentMiB = *resident,
           .note = program.resident ? usageCounterNote(scratch.path() + "/root") : QString()};
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Medians {
+  double cpuSecondsPerMinute;
+  double wakeupsPerSecond;
+  double residentMiB;
+};
+
+Medians mediansOf(const std::vector<Figures>& runs) {
+  std::vector<double> cpu, wakeups, resident;
+  for (const Figures& run : runs) {
+    cpu.push_back(run.cpuSecondsPerMinute);
+    wakeups.push_back(run.wakeupsPerSecond);
+    resident.push_back(run.residentMiB);
+  }
+  return {median(cpu), median(wakeups), median(resident)};
+}
+
+void printRow(const QString& label, double cpuSecondsPerMinute, double wakeupsPerSecond,
+              double residentMiB) {
+  std::printf("%-22s %16.3f %12.2f %12.1f %10.1f\n", qPrintable(label), cpuSecondsPerMinute,
+              cpuSecondsPerMinute / 60 * 100, wakeupsPerSecond, residentMiB);
+  std::fflush(stdout);
+}
+
+const char* verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
+void printAgainstFloor(const Medians& resident, const Medians& floor) {
+  const double cpuRatio = resident.cpuSecondsPerMinute / floor.cpuSecondsPerMinute;
+  const double wakeupsAbove = resident.wakeupsPerSecond - floor.wakeupsPerSecond;
+  const double residentRatio = resident.residentMiB / floor.residentMiB;
+  std::printf("\ndoralune against its floor (medians):\n");
+  std::printf("  CPU      %5.2fx  (target <= %.1fx)  %s\n", cpuRatio, kCpuRatioTarget,
+              verdict(cpuRatio <= kCpuRatioTarget));
+  std::printf("  wakeups  %+5.1f/s (target <= +%.0f/s)  %s\n", wakeupsAbove, kWakeupsAboveTarget,
+              verdict(wakeupsAbove <= kWakeupsAboveTarget));
+  std::printf("  RSS      %5.2fx  (target <= %.1fx)  %s\n", residentRatio, kResidentRatioTarget,
+              verdict(residentRatio <= kResidentRatioTarget));
 }
 
 }  // namespace
@@ -168,32 +247,47 @@ Figures measure(const Program& program, int windowMs) {
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   const int windowSeconds = argc > 1 ? QString(argv[1]).toInt() : kDefaultWindowSeconds;
-  if (windowSeconds <= 0) {
-    std::fprintf(stderr, "usage: idle_usage [measured seconds]\n");
+  const int rounds = argc > 2 ? QString(argv[2]).toInt() : 1;
+  const int settleSeconds = argc > 3 ? QString(argv[3]).toInt() : kDefaultSettleSeconds;
+  if (windowSeconds <= 0 || rounds <= 0 || settleSeconds < 0) {
+    std::fprintf(stderr, "usage: idle_usage [measured seconds] [rounds] [settle seconds]\n");
     return 2;
   }
-  const Program programs[] = {{"bare Qt Widgets", BARE_PROGRAM},
-                              {"doralune", RESIDENT_PROGRAM, true}};
+  const Program floor{"floor", FLOOR_PROGRAM};
+  const Program resident{"doralune", RESIDENT_PROGRAM, true};
+  const Program programs[] = {floor, resident, {"bare Qt Widgets", BARE_PROGRAM}};
 
-  std::printf("Idle usage, %d s settled, %d s measured, offscreen, all threads counted\n\n",
-              kSettleMs / 1000, windowSeconds);
-  std::printf("%-18s %16s %12s %12s %10s\n", "program", "CPU s / minute", "% of a core",
+  std::printf(
+      "Idle usage, %d s settled, %d s measured, %d round(s), offscreen, all threads counted\n\n",
+      settleSeconds, windowSeconds, rounds);
+  std::printf("%-22s %16s %12s %12s %10s\n", "program", "CPU s / minute", "% of a core",
               "wakeups / s", "RSS MiB");
   bool complete = true;
   QStringList notes;
-  for (const Program& program : programs) {
-    const Figures figures = measure(program, windowSeconds * 1000);
-    if (!figures.failure.isEmpty()) {
-      std::printf("%-18s %s\n", qPrintable(program.name), qPrintable(figures.failure));
-      complete = false;
-      continue;
+  std::map<QString, std::vector<Figures>> runs;
+  for (int round = 1; round <= rounds; ++round) {
+    for (const Program& program : programs) {
+      const QString label =
+          rounds > 1 ? QString("%1 (%2)").arg(program.name).arg(round) : program.name;
+      const Figures figures = measure(program, settleSeconds * 1000, windowSeconds * 1000);
+      if (!figures.failure.isEmpty()) {
+        std::printf("%-22s %s\n", qPrintable(label), qPrintable(figures.failure));
+        complete = false;
+        continue;
+      }
+      printRow(label, figures.cpuSecondsPerMinute, figures.wakeupsPerSecond, figures.residentMiB);
+      runs[program.name].push_back(figures);
+      if (!figures.note.isEmpty()) notes << label + ": " + figures.note;
     }
-    std::printf("%-18s %16.3f %12.2f %12.1f %10.1f\n", qPrintable(program.name),
-                figures.cpuSecondsPerMinute, figures.cpuSecondsPerMinute / 60 * 100,
-                figures.wakeupsPerSecond, figures.residentMiB);
-    std::fflush(stdout);
-    if (!figures.note.isEmpty()) notes << program.name + ": " + figures.note;
   }
+  if (rounds > 1 && complete) {
+    std::printf("\nmedians\n");
+    for (const Program& program : programs) {
+      const Medians m = mediansOf(runs[program.name]);
+      printRow(program.name, m.cpuSecondsPerMinute, m.wakeupsPerSecond, m.residentMiB);
+    }
+  }
+  if (complete) printAgainstFloor(mediansOf(runs[resident.name]), mediansOf(runs[floor.name]));
   if (!notes.isEmpty()) std::printf("\n%s\n", qPrintable(notes.join('\n')));
   return complete ? 0 : 1;
 }

@@ -61,8 +61,12 @@ void Label::applyDirection() {
 }
 
 void Label::refresh() {
+  if (QWidget* widget = live()) applyAppearance(widget, current_.look);
+  refreshText();
+}
+
+void Label::refreshText() {
   if (auto* widget = static_cast<LabelWidget*>(live())) {
-    applyAppearance(widget, current_.look);
     widget->setState(current_);
     if (current_.autoSize) {
       QSize size = widget->fontMetrics().size(Qt::TextShowMnemonic, current_.caption);
@@ -81,7 +85,7 @@ void Label::setCaption(const QString& caption) {
   // Timers set captions many times a second, mostly to what they already show.
   if (caption == current_.caption) return;
   current_.caption = caption;
-  refresh();
+  refreshText();
 }
 
 QColor Label::ForeColor() const {

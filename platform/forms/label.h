@@ -33,6 +33,8 @@ class Label : public DesignedControl<LabelDesign> {
   void applyDirection() override;
   void built() override { refresh(); }
   void refresh();
+  // What a new caption changes: the text and, when the label sizes itself, its size.
+  void refreshText();
 };
 
 }  // namespace rt

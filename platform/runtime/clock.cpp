@@ -6,17 +6,13 @@ namespace rt {
 
 namespace {
 
-// Every polling timer reads the time each tick: composed by hand, not through the locale's
-// date-format machinery.
+// Composed by hand, not through the locale's date-format machinery.
 void putTwoDigits(QChar* at, int value) {
   at[0] = QChar(u'0' + value / 10);
   at[1] = QChar(u'0' + value % 10);
 }
 
-}  // namespace
-
-QString TimeText() {
-  const QTime time = clock().now().time();
+QString timeTextOf(const QTime& time) {
   QString text(8, u':');
   putTwoDigits(text.data(), time.hour());
   putTwoDigits(text.data() + 3, time.minute());
@@ -24,14 +20,48 @@ QString TimeText() {
   return text;
 }
 
-QString DateText() {
-  const QDate date = clock().now().date();
+QString dateTextOf(const QDate& date) {
   QString text(10, u'-');
   putTwoDigits(text.data(), date.month());
   putTwoDigits(text.data() + 3, date.day());
   putTwoDigits(text.data() + 6, date.year() / 100 % 100);
   putTwoDigits(text.data() + 8, date.year() % 100);
   return text;
+}
+
+}  // namespace
+
+QString Clock::timeText() const {
+  return timeTextOf(now().time());
+}
+
+QString Clock::dateText() const {
+  return dateTextOf(now().date());
+}
+
+const SecondTexts::Texts& SecondTexts::at(qint64 epochSecond) {
+  if (second_ != epochSecond) {
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(epochSecond);
+    texts_ = {timeTextOf(local.time()), dateTextOf(local.date())};
+    second_ = epochSecond;
+  }
+  return texts_;
+}
+
+QString SystemClock::timeText() const {
+  return texts_.at(QDateTime::currentSecsSinceEpoch()).time;
+}
+
+QString SystemClock::dateText() const {
+  return texts_.at(QDateTime::currentSecsSinceEpoch()).date;
+}
+
+QString TimeText() {
+  return clock().timeText();
+}
+
+QString DateText() {
+  return clock().dateText();
 }
 
 }  // namespace rt

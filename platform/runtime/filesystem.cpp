@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <ctime>
+#include <optional>
 
 #include "platform/runtime/cp1255.h"
 #include "platform/runtime/runtime_error.h"
@@ -22,18 +25,21 @@ namespace rt {
 struct FileSystem::Channel {
   std::unique_ptr<QFile> file;
   OpenMode mode;
-  QString identity;  // the file's canonical native path, to find a second opening
 };
 
 struct FileSystem::Resolved {
   QString native;
   bool badName = false;  // a name Windows refuses
+  mode_t type = 0;       // what `native` names (S_IFREG, S_IFDIR...); 0 when nothing
 };
 
 namespace {
 
 constexpr int kHighestFreeFile = 255;
 constexpr int kHighestFileNumber = 511;
+// A folder last changed this long before it was listed shows any later change in its
+// times, also where the file system keeps them to the second or two.
+constexpr time_t kSettledSeconds = 10;
 
 // A Windows path taken apart: drive letter (lower case) and the folder names below
 // the drive's root, "." and ".." already resolved.
@@ -119,24 +125,122 @@ QStringList folderNames(const QString& folder) {
   return names;
 }
 
-// The entry of `folder` that `name` names case-blind: the exact spelling when it
-// exists, else the first case-blind match in code-unit order, else `name` itself.
-QString matchEntry(const QString& folder, const QString& name) {
-  // The exact spelling wins anyway: one look-up spares listing the folder on every access.
-  if (QFileInfo::exists(folder + u'/' + name)) return name;
-  const QStringList entries = folderNames(folder);
-  const QString* blind = nullptr;
-  for (const QString& entry : entries) {
-    if (entry == name) return entry;
-    if (!blind && entry.compare(name, Qt::CaseInsensitive) == 0) blind = &entry;
-  }
-  return blind ? *blind : name;
+bool sameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-QString identityOf(const QString& native) {
-  QFileInfo info(native);
-  QString canonical = info.canonicalFilePath();
-  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+// A folder's names as listed for a case-blind match, with the folder's status then and the
+// matches found among them since.
+struct FolderListing {
+  QStringList names;  // but "." and "..", in code-unit order
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified = {};
+  timespec changed = {};
+  bool settled = false;  // changed long enough before the listing that a later change shows
+  QHash<QString, QString> matches;  // a name asked for, and the entry it names
+};
+using FolderListings = std::map<QString, FolderListing>;
+
+// The listing of `folder`, listed again when the folder's status shows that it may have
+// changed since; none when it is no folder.
+FolderListing* listingOf(FolderListings& listings, const QString& folder) {
+  struct stat status;
+  if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    listings.erase(folder);
+    return nullptr;
+  }
+  FolderListing& listing = listings[folder];
+  if (listing.settled && listing.device == status.st_dev && listing.inode == status.st_ino &&
+      sameTime(listing.modified, status.st_mtim) && sameTime(listing.changed, status.st_ctim))
+    return &listing;
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  listing = {.names = folderNames(folder),
+             .device = status.st_dev,
+             .inode = status.st_ino,
+             .modified = status.st_mtim,
+             .changed = status.st_ctim,
+             .settled = now.tv_sec - status.st_mtim.tv_sec > kSettledSeconds,
+             .matches = {}};
+  return &listing;
+}
+
+// The entry of `folder` that `name` names case-blind when no entry is spelled as `name`: the
+// first case-blind match in code-unit order, else `name` itself.
+QString blindMatch(FolderListings& listings, const QString& folder, const QString& name) {
+  FolderListing* listing = listingOf(listings, folder);
+  if (!listing) return name;
+  const auto known = listing->matches.constFind(name);
+  if (known != listing->matches.constEnd()) return *known;
+  const QString* blind = nullptr;
+  for (const QString& entry : listing->names) {
+    if (entry == name) {
+      blind = &entry;
+      break;
+    }
+    if (!blind && entry.compare(name, Qt::CaseInsensitive) == 0) blind = &entry;
+  }
+  const QString match = blind ? *blind : name;
+  listing->matches.insert(name, match);
+  return match;
+}
+
+// The entry of `folder` that `name` names case-blind: the exact spelling when it
+// exists, else the first case-blind match in code-unit order, else `name` itself.
+QString matchEntry(FolderListings& listings, const QString& folder, const QString& name) {
+  // The exact spelling wins anyway: one look-up spares listing the folder.
+  if (QFileInfo::exists(folder + u'/' + name)) return name;
+  return blindMatch(listings, folder, name);
+}
+
+// A Windows path taken apart against the current folder, and the native paths that spell
+// every name as given: of the whole path and of the folder holding its last name.
+struct SpelledPath {
+  WindowsPath windows;
+  QString native;
+  QByteArray encoded;  // `native` in the file system's encoding
+  QString folder;      // empty for a drive's root
+  QByteArray folderEncoded;
+  bool badName = false;
+};
+
+SpelledPath spell(const QString& root, WindowsPath windows) {
+  SpelledPath spelled;
+  spelled.native = root + u'/' + QString(windows.drive);
+  for (const QString& part : windows.parts) {
+    if (badWindowsName(part)) spelled.badName = true;
+    spelled.folder = spelled.native;
+    spelled.native += u'/' + part;
+  }
+  spelled.encoded = QFile::encodeName(spelled.native);
+  spelled.folderEncoded = QFile::encodeName(spelled.folder);
+  spelled.windows = std::move(windows);
+  return spelled;
+}
+
+mode_t typeOf(const QByteArray& native) {
+  struct stat status;
+  return ::stat(native.constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// Which file a path or an open file is, whatever path reached it.
+struct FileId {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> fileIdOf(const QString& native) {
+  struct stat status;
+  if (::stat(QFile::encodeName(native).constData(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
+std::optional<FileId> fileIdOf(const QFile& open) {
+  struct stat status;
+  if (::fstat(open.handle(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
 }
 
 [[noreturn]] void raiseWriteFailure(int savedErrno) {
@@ -250,7 +354,17 @@ bool openRegularFile(QFile& file, QIODevice::OpenMode mode) {
   return true;
 }
 
-FileSystem::FileSystem(QString root) : root_(QDir::cleanPath(root)), currentFolder_("C:\\") {
+// What look-ups keep from statement to statement: the paths already taken apart (which
+// depend on nothing but the path and the current folder), and the folders' listings.
+struct FileSystem::LookUps {
+  // A program that names ever new files does not make it grow without bound.
+  static constexpr qsizetype kSpelledPathsKept = 512;
+  QHash<QString, SpelledPath> spelled;
+  FolderListings folders;
+};
+
+FileSystem::FileSystem(QString root)
+    : root_(QDir::cleanPath(root)), currentFolder_("C:\\"), lookUps_(std::make_unique<LookUps>()) {
   // Drive C is always there, as on the machine the programs were written for.
   QString driveC = nativePath(QStringLiteral("C:\\"));
   if (!QFileInfo(driveC).isDir()) QDir().mkpath(driveC);
@@ -279,15 +393,36 @@ FileSystem::Resolved FileSystem::resolve(const QString& path) const {
   if (path.isEmpty()) return result;
   if (path.startsWith(u'/')) {
     result.native = path;
+    result.type = typeOf(QFile::encodeName(path));
     return result;
   }
-  WindowsPath windows = parseWindowsPath(path, currentOf(currentFolder_));
-  QString native = root_ + u'/' + matchEntry(root_, QString(windows.drive));
-  for (const QString& part : windows.parts) {
-    if (badWindowsName(part)) result.badName = true;
-    native += u'/' + matchEntry(native, part);
+  QHash<QString, SpelledPath>& spelledPaths = lookUps_->spelled;
+  auto known = spelledPaths.constFind(path);
+  if (known == spelledPaths.constEnd()) {
+    if (spelledPaths.size() >= LookUps::kSpelledPathsKept) spelledPaths.clear();
+    known =
+        spelledPaths.insert(path, spell(root_, parseWindowsPath(path, currentOf(currentFolder_))));
   }
-  result.native = native;
+  const SpelledPath& spelled = *known;
+  result.badName = spelled.badName;
+  // A path spelled as on disk matches itself name by name: one look-up for all of it, which
+  // also tells what it names.
+  result.type = typeOf(spelled.encoded);
+  if (result.type) {
+    result.native = spelled.native;
+    return result;
+  }
+  FolderListings& folders = lookUps_->folders;
+  // Only the last name spelled otherwise, as a state file's: its folder alone is looked at.
+  if (!spelled.folder.isEmpty() && ::access(spelled.folderEncoded.constData(), F_OK) == 0) {
+    result.native =
+        spelled.folder + u'/' + blindMatch(folders, spelled.folder, spelled.windows.parts.last());
+  } else {
+    result.native = root_ + u'/' + matchEntry(folders, root_, QString(spelled.windows.drive));
+    for (const QString& part : spelled.windows.parts)
+      result.native += u'/' + matchEntry(folders, result.native, part);
+  }
+  result.type = typeOf(QFile::encodeName(result.native));
   return result;
 }
 
@@ -299,6 +434,7 @@ void FileSystem::setCurrentFolder(const QString& windowsPath) {
   WindowsPath folder = parseWindowsPath(windowsPath, currentOf(currentFolder_));
   QString text = QString(folder.drive.toUpper()) + QStringLiteral(":\\") + folder.parts.join(u'\\');
   currentFolder_ = text;
+  lookUps_->spelled.clear();  // relative paths now name other files
 }
 
 int FileSystem::FreeFile() const {
@@ -320,17 +456,19 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   Resolved resolved = resolve(path);
   if (resolved.badName) raise(Err::BadFileNameOrNumber);
 
-  QFileInfo info(resolved.native);
-  if (!QFileInfo(info.absolutePath()).isDir()) raise(Err::PathNotFound);
-  if (info.isDir()) raise(Err::PathFileAccess);
-  if (mode == OpenMode::Input && !info.exists()) raise(Err::FileNotFound);
+  const bool exists = resolved.type != 0;
+  // What exists has its folder: the folder is looked at only for a new file.
+  if (!exists && !QFileInfo(QFileInfo(resolved.native).absolutePath()).isDir())
+    raise(Err::PathNotFound);
+  if (S_ISDIR(resolved.type)) raise(Err::PathFileAccess);
+  if (mode == OpenMode::Input && !exists) raise(Err::FileNotFound);
 
-  if (!channels_.empty()) {  // resolving the identity costs a look-up per folder
-    QString identity = identityOf(resolved.native);
-    for (const auto& [other, open] : channels_)
-      if (open->identity == identity &&
-          (mode == OpenMode::Output || open->mode == OpenMode::Output))
-        raise(Err::FileAlreadyOpen);
+  if (!channels_.empty()) {
+    if (const std::optional<FileId> id = fileIdOf(resolved.native))
+      for (const auto& [other, open] : channels_)
+        if (fileIdOf(*open->file) == id &&
+            (mode == OpenMode::Output || open->mode == OpenMode::Output))
+          raise(Err::FileAlreadyOpen);
   }
 
   auto file = std::make_unique<QFile>(resolved.native);
@@ -347,14 +485,13 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
       break;
     case OpenMode::Binary:
       opened = openRegularFile(*file, QIODevice::ReadWrite) ||
-               (info.exists() && openRegularFile(*file, QIODevice::ReadOnly));
+               (exists && openRegularFile(*file, QIODevice::ReadOnly));
       break;
   }
   if (!opened) raise(Err::PathFileAccess);
   auto entry = std::make_unique<Channel>();
   entry->file = std::move(file);
   entry->mode = mode;
-  entry->identity = identityOf(resolved.native);  // the file exists now
   channels_[number] = std::move(entry);
 }
 
@@ -363,7 +500,10 @@ void FileSystem::Close(int number) {
   if (found == channels_.end()) return;
   std::unique_ptr<Channel> closing = std::move(found->second);
   channels_.erase(found);
-  if (closing->mode == OpenMode::Output) closing->file->resize(closing->file->pos());
+  // Cut only a file that was longer than what was written: a cut costs the file system a
+  // write of its own, every second for a counter that keeps its length.
+  if (closing->mode == OpenMode::Output && closing->file->size() > closing->file->pos())
+    closing->file->resize(closing->file->pos());
   closing->file->close();
 }
 
@@ -455,9 +595,9 @@ void FileSystem::Kill(const QString& path) {
   if (resolved.badName) raise(Err::BadFileNameOrNumber);
   QFileInfo info(resolved.native);
   if (!info.isFile()) raise(Err::FileNotFound);
-  QString identity = identityOf(resolved.native);
+  const std::optional<FileId> id = fileIdOf(resolved.native);
   for (const auto& [number, open] : channels_)
-    if (open->identity == identity) raise(Err::PathFileAccess);
+    if (id && fileIdOf(*open->file) == id) raise(Err::PathFileAccess);
   if (!QFile::remove(resolved.native)) raise(Err::PathFileAccess);
 }
 

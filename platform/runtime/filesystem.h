@@ -23,12 +23,14 @@ namespace rt {
 // the spelling given. "." and ".." are resolved as Windows does, never above the
 // drive. A path without a drive resolves against the current folder. A native
 // absolute path (starting with "/", from a file picker) passes through unchanged.
+// A folder's names, listed for a case-blind match, are listed again whenever the folder's
+// identity or times show that it may have changed since; so are the matches found in them.
 // Drive C always exists (its folder is created with the object); other drives exist
 // when a folder of their letter exists under the root.
 //
 // Channels. The statements below behave as the runtime's Open/Close/Write #/
 // Input #/Put/Get with file numbers; failures raise RuntimeError with the runtime's
-// numbers. Nothing is cached between statements: every statement looks at the disk.
+// numbers. Every statement looks at the disk; only folder listings are kept (see above).
 class FileSystem {
  public:
   enum class OpenMode { Input, Output, Binary };
@@ -105,6 +107,7 @@ class FileSystem {
  private:
   struct Channel;
   struct Resolved;
+  struct LookUps;
 
   Resolved resolve(const QString& path) const;
   Channel& channel(int number) const;
@@ -112,6 +115,7 @@ class FileSystem {
   QString root_;
   QString currentFolder_;
   std::map<int, std::unique_ptr<Channel>> channels_;
+  std::unique_ptr<LookUps> lookUps_;  // kept by the look-ups of const statements too
 };
 
 // Opens the file's native path only when it names a regular file, or, for writing, nothing

@@ -23,15 +23,16 @@ std::optional<qint64> TickSchedule::nextTick() const {
 
 std::vector<int> TickSchedule::tick(qint64 at) {
   lastTick_ = at;
-  std::vector<std::pair<qint64, int>> due;
+  due_.clear();  // kept from tick to tick: ticks come many times a second
   for (auto& [id, entry] : entries_) {
     if (entry.due > at) continue;
-    due.emplace_back(entry.due, id);
+    due_.emplace_back(entry.due, id);
     entry.due = entry.start + ((at - entry.start) / entry.interval + 1) * entry.interval;
   }
-  std::sort(due.begin(), due.end());
+  std::sort(due_.begin(), due_.end());
   std::vector<int> ids;
-  for (const auto& [time, id] : due) ids.push_back(id);
+  ids.reserve(due_.size());
+  for (const auto& [time, id] : due_) ids.push_back(id);
   return ids;
 }
 

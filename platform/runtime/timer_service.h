@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QTimer;
@@ -45,6 +46,7 @@ class TickSchedule {
   };
   std::map<int, Entry> entries_;
   std::optional<qint64> lastTick_;
+  std::vector<std::pair<qint64, int>> due_;  // due time and id, of the tick being taken
 };
 
 // Runs the ticks of the timers `due` names, in that order. A tick may stop its own timer

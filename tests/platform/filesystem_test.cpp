@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/runtime/runtime_error.h"
 #include "tests/support/runtime_errors.h"
@@ -38,6 +40,18 @@ Variant readFrom(support::TempRoot& root, const QByteArray& content) {
   Variant value = fs.Input(n);
   fs.Close(n);
   return value;
+}
+
+// Sets the folder's modification time this many seconds back, as if it had last changed then.
+void ageFolder(const QString& folder, qint64 secondsAgo) {
+  const timespec times[2] = {{0, UTIME_OMIT},
+                             {time_t(QDateTime::currentSecsSinceEpoch() - secondsAgo), 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
+}
+
+void createFile(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
 }  // namespace
@@ -89,6 +103,53 @@ TEST(FileSystemPaths, ExactCaseWinsThenFirstInSortedOrder) {
   EXPECT_EQ(root.native("C:\\d\\Abc"), root.root() + "/c/d/Abc");
   EXPECT_EQ(root.native("C:\\d\\abc"), root.root() + "/c/d/abc");
   EXPECT_EQ(root.native("C:\\d\\aBC"), root.root() + "/c/d/ABC");  // "ABC" < "Abc" < "abc"
+}
+
+// A case-blind match follows every change of the folder made behind the program's back, also
+// once the folder has long been still (its listing kept) and when the folder is replaced by
+// another with the same times.
+TEST(FileSystemPaths, ACaseBlindMatchFollowsTheFolderBehindItsBack) {
+  support::TempRoot root;
+  root.put("C:\\d\\hours", "1\r\n");
+  const QString folder = root.root() + "/c/d";
+  struct Step {
+    const char* change;
+    std::function<void()> act;
+    const char* expected;  // what C:\d\Hours names afterwards, below <root>/c/d
+  } steps[] = {
+      {"none", [] {}, "hours"},
+      {"none again", [] {}, "hours"},
+      {"an earlier spelling created", [&] { createFile(folder + "/HOURS"); }, "HOURS"},
+      {"it deleted", [&] { QFile::remove(folder + "/HOURS"); }, "hours"},
+      {"the match renamed", [&] { QFile::rename(folder + "/hours", folder + "/hOurs"); }, "hOurs"},
+      {"the match deleted", [&] { QFile::remove(folder + "/hOurs"); }, "Hours"},
+      {"the folder replaced",
+       [&] {
+         QDir().rename(folder, folder + "-old");
+         QDir().mkpath(folder);
+         createFile(folder + "/HOURS");
+       },
+       "HOURS"},
+  };
+  qint64 secondsAgo = 3600;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.act();
+    ageFolder(folder, secondsAgo);
+    if (QFileInfo::exists(folder + "-old")) ageFolder(folder + "-old", secondsAgo);
+    EXPECT_EQ(root.native("C:\\d\\Hours"), folder + "/" + step.expected);
+    // A still folder's times differ from step to step, but the replaced folder's do not.
+    if (!QString(step.change).startsWith("the folder")) secondsAgo += 60;
+  }
+}
+
+// A folder that changed just now is looked at again at the next look-up.
+TEST(FileSystemPaths, ACaseBlindMatchSeesAChangeRightAfterIt) {
+  support::TempRoot root;
+  root.put("C:\\d\\hours", "1\r\n");
+  EXPECT_EQ(root.native("C:\\d\\Hours"), root.root() + "/c/d/hours");
+  createFile(root.root() + "/c/d/HOURS");
+  EXPECT_EQ(root.native("C:\\d\\Hours"), root.root() + "/c/d/HOURS");
 }
 
 TEST(FileSystemPaths, MissingComponentsKeepTheirSpelling) {
@@ -228,6 +289,21 @@ TEST(FileSystemOpen, NumbersInUse) {
   fs.Open("C:\\doralune\\A", Mode::Input, 2);
   fs.CloseAll();
   EXPECT_EQ(fs.FreeFile(), 1);
+}
+
+// An open file is the same file under whatever name reaches it, a new one too.
+TEST(FileSystemOpen, AnOpenFileKeepsItsIdentityWhenRenamed) {
+  support::TempRoot root;
+  root.makeDataFolder();
+  rt::FileSystem& fs = root.files();
+  fs.Open("C:\\doralune\\a", Mode::Output, 1);
+  ASSERT_TRUE(QFile::rename(root.native("C:\\doralune\\a"), root.root() + "/c/doralune/b"));
+  EXPECT_EQ(support::errorOf([&] { fs.Open("C:\\doralune\\B", Mode::Output, 2); }), 55);
+  EXPECT_EQ(support::errorOf([&] { fs.Kill("C:\\doralune\\b"); }), 75);
+  fs.Open("C:\\doralune\\a", Mode::Output, 2);  // a new file of the old name
+  fs.CloseAll();
+  fs.Kill("C:\\doralune\\b");
+  EXPECT_FALSE(root.exists("C:\\doralune\\b"));
 }
 
 TEST(FileSystemOpen, OutputTruncatesBinaryDoesNot) {
