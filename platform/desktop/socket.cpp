@@ -1,75 +1,86 @@
 #include "platform/desktop/socket.h"
 
-#include <QObject>
-#include <QTcpSocket>
-
+#include "platform/desktop/module_entries.h"
+#include "platform/desktop/module_loader.h"
 #include "platform/runtime/services.h"
 #include "platform/runtime/timer_service.h"
 
 namespace rt {
 namespace {
 
-class QtConnection : public SocketConnection {
+// A connection of the network module's with the time limit on its coming up; without the
+// module it fails at the limit's first tick.
+class TimedConnection : public SocketConnection {
  public:
-  QtConnection(const QString& host, quint16 port, Events events)
-      : socket_(new QTcpSocket), events_(std::move(events)) {
-    socket_->setReadBufferSize(QtSockets::kReadBufferBytes);
-    QObject::connect(socket_, &QTcpSocket::connected, socket_, [this] {
-      stopTimeout();
-      if (events_.connected) events_.connected();
-    });
-    QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] {
-      if (events_.dataArrived) events_.dataArrived();
-    });
-    QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_,
-                     [this](QAbstractSocket::SocketError error) {
-                       stopTimeout();
-                       if (error == QAbstractSocket::RemoteHostClosedError) {
-                         if (events_.peerClosed) events_.peerClosed();
-                       } else if (events_.failed) {
-                         events_.failed();
-                       }
-                     });
-    timeout_ = timers().start(QtSockets::kConnectTimeoutMs, [this] {
-      stopTimeout();
-      socket_->abort();
-      if (events_.failed) events_.failed();
-    });
-    socket_->connectToHost(host, port);
+  TimedConnection(Sockets* module, const QString& host, quint16 port, Events events)
+      : events_(std::move(events)) {
+    timeout_ = timers().start(module ? QtSockets::kConnectTimeoutMs : 0, [this] { timedOut(); });
+    if (module) connection_ = module->connect(host, port, watched());
   }
 
-  ~QtConnection() override {
-    stopTimeout();
-    QObject::disconnect(socket_, nullptr, nullptr, nullptr);
-    socket_->abort();
-    // The connection may end inside its own event.
-    socket_->deleteLater();
-  }
+  ~TimedConnection() override { stopTimeout(); }
 
-  void send(const QByteArray& bytes) override { socket_->write(bytes); }
-  QByteArray takeAll() override { return socket_->readAll(); }
+  void send(const QByteArray& bytes) override {
+    if (connection_) connection_->send(bytes);
+  }
+  QByteArray takeAll() override { return connection_ ? connection_->takeAll() : QByteArray(); }
   void abort() override {
     stopTimeout();
-    QObject::disconnect(socket_, nullptr, nullptr, nullptr);
-    socket_->abort();
+    if (connection_) connection_->abort();
   }
 
  private:
+  // The connection's events, each of which but arriving data ends the wait for it.
+  Events watched() {
+    return {
+        .connected =
+            [this] {
+              stopTimeout();
+              if (events_.connected) events_.connected();
+            },
+        .dataArrived =
+            [this] {
+              if (events_.dataArrived) events_.dataArrived();
+            },
+        .peerClosed =
+            [this] {
+              stopTimeout();
+              if (events_.peerClosed) events_.peerClosed();
+            },
+        .failed =
+            [this] {
+              stopTimeout();
+              if (events_.failed) events_.failed();
+            },
+    };
+  }
+
+  void timedOut() {
+    stopTimeout();
+    if (connection_) connection_->abort();
+    if (events_.failed) events_.failed();
+  }
+
   void stopTimeout() {
     if (timeout_ && services().timers) timers().stop(timeout_);
     timeout_ = 0;
   }
 
-  QTcpSocket* socket_;
   Events events_;
   int timeout_ = 0;
+  std::unique_ptr<SocketConnection> connection_;
 };
 
 }  // namespace
 
 std::unique_ptr<SocketConnection> QtSockets::connect(const QString& host, quint16 port,
                                                      SocketConnection::Events events) {
-  return std::make_unique<QtConnection>(host, port, std::move(events));
+  if (!module_) {
+    auto* sockets =
+        moduleFunction<decltype(doralune_tcp_sockets)>(kNetworkModule, "doralune_tcp_sockets");
+    if (sockets) module_ = sockets();
+  }
+  return std::make_unique<TimedConnection>(module_, host, port, std::move(events));
 }
 
 Winsock::Winsock(Form& form, QString name) : Control(form, std::move(name)) {}

@@ -2,46 +2,24 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "platform/forms/control.h"
+#include "platform/runtime/sockets.h"
 
 namespace rt {
 
-// One TCP connection, as the socket control drives it.
-class SocketConnection {
- public:
-  struct Events {
-    std::function<void()> connected;
-    std::function<void()> dataArrived;
-    std::function<void()> peerClosed;  // the peer's orderly close only
-    std::function<void()> failed;      // no connection, or a broken one
-  };
-  virtual ~SocketConnection() = default;
-  virtual void send(const QByteArray& bytes) = 0;
-  // Every byte that has arrived and was not taken yet.
-  virtual QByteArray takeAll() = 0;
-  // Ends the connection at once; no event of it follows.
-  virtual void abort() = 0;
-};
-
-// Opens TCP connections; tests put a scripted one in its place.
-class Sockets {
- public:
-  virtual ~Sockets() = default;
-  virtual std::unique_ptr<SocketConnection> connect(const QString& host, quint16 port,
-                                                    SocketConnection::Events events) = 0;
-};
-
-// The machine's TCP client. A connection that is not up within 30 s fails.
+// The machine's TCP client, from the network module, which the first connection loads. A
+// connection that is not up within 30 s fails; without the module, each fails at the next tick.
 class QtSockets : public Sockets {
  public:
   static constexpr int kConnectTimeoutMs = 30000;
-  static constexpr qint64 kReadBufferBytes = 1024 * 1024;
 
   std::unique_ptr<SocketConnection> connect(const QString& host, quint16 port,
                                             SocketConnection::Events events) override;
+
+ private:
+  Sockets* module_ = nullptr;
 };
 
 // The socket control: a TCP client with its connect, data-arrived and close events. Each

@@ -1,10 +1,11 @@
 #include "platform/desktop/web_browser.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTextBrowser>
 
+#include "platform/desktop/module_entries.h"
+#include "platform/desktop/module_loader.h"
+#include "platform/desktop/page_fetcher.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/services.h"
 
@@ -13,14 +14,19 @@ namespace rt {
 namespace {
 const QString kCannotDisplay = QStringLiteral(
     "<h3>The page cannot be displayed</h3><p>The page you are looking for is not available.</p>");
+
+std::unique_ptr<PageFetcher> networkPageFetcher() {
+  auto* fetcher = moduleFunction<decltype(doralune_new_page_fetcher)>(kNetworkModule,
+                                                                      "doralune_new_page_fetcher");
+  return std::unique_ptr<PageFetcher>(fetcher ? fetcher() : nullptr);
 }
+
+}  // namespace
 
 WebBrowser::WebBrowser(Form& form, QString name, Common common, Design)
     : VisualControl(form, std::move(name), common) {}
 
-WebBrowser::~WebBrowser() {
-  delete network_;
-}
+WebBrowser::~WebBrowser() = default;
 
 QWidget* WebBrowser::createWidget(QWidget* parent) {
   auto* view = new QTextBrowser(parent);
@@ -35,13 +41,14 @@ void WebBrowser::Navigate(const QString& address) {
   QUrl url(address);
   QString scheme = url.scheme().toLower();
   if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-    if (!network_) network_ = new QNetworkAccessManager;
-    QNetworkReply* reply = network_->get(QNetworkRequest(url));
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, address] {
-      reply->deleteLater();
+    if (!pages_) pages_ = networkPageFetcher();
+    if (!pages_) {
+      showPage(kCannotDisplay);
+      return;
+    }
+    pages_->fetch(url, [this, address](std::optional<QByteArray> page) {
       if (location_ != address) return;
-      showPage(reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll())
-                                                        : kCannotDisplay);
+      showPage(page ? QString::fromUtf8(*page) : kCannotDisplay);
     });
     return;
   }

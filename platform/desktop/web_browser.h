@@ -1,13 +1,16 @@
 #pragma once
 
-#include "platform/forms/control.h"
+#include <memory>
 
-class QNetworkAccessManager;
+#include "platform/forms/control.h"
 
 namespace rt {
 
+class PageFetcher;
+
 // A light page viewer in place of a browser component: local pages and plain
-// http pages, shown as simple HTML; no scripts, no plug-ins.
+// http pages, shown as simple HTML; no scripts, no plug-ins. The network module fetches the
+// http pages: the first of them loads it, and without it none can be displayed.
 class WebBrowser : public VisualControl {
  public:
   struct Design {};
@@ -26,7 +29,7 @@ class WebBrowser : public VisualControl {
   void showPage(const QString& html);
 
   QString location_;
-  QNetworkAccessManager* network_ = nullptr;
+  std::unique_ptr<PageFetcher> pages_;
 };
 
 }  // namespace rt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace rt {
+
+// A service on a heavy library keeps its implementation in a module of its own
+// (module_entries.h), so that a program loads that library only at the service's first use.
+// The entry named `entry` of the module file `module`, which is loaded at the first call;
+// null, with the reason on standard error, when it cannot be loaded.
+void* moduleEntry(const char* module, const char* entry);
+
+template <class Function>
+Function* moduleFunction(const char* module, const char* entry) {
+  return reinterpret_cast<Function*>(moduleEntry(module, entry));
+}
+
+// Loads modules from another folder than the build's own for the lifetime of the object.
+class ScopedModuleFolder {
+ public:
+  explicit ScopedModuleFolder(QString folder);
+  ~ScopedModuleFolder();
+  ScopedModuleFolder(const ScopedModuleFolder&) = delete;
+  ScopedModuleFolder& operator=(const ScopedModuleFolder&) = delete;
+
+ private:
+  QString previous_;
+};
+
+}  // namespace rt
