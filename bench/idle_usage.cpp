@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "bench/isolated_environment.h"
@@ -55,15 +56,18 @@ struct Figures {
 
 // The installed data folder with switches that turn every polling timer on while no trigger
 // can fire: the installer's number 1 never equals a time or date text.
-void switchEveryTimerOn(support::TempRoot& root) {
+void installWithEveryTimerOn(support::TempRoot& root) {
   support::installDataFolder(root);
   using namespace common::files;
-  root.put(common::dataFile(kDetailsSwitch), "2\r\n");        // details given: no first-run window
-  root.put(common::dataFile(kAlarmMode), "1\r\n");            // the dated alarm's timer on
-  root.put(common::dataFile(kMessagesSwitch), "\"on\"\r\n");  // the message reminder's timer on
-  root.put(common::dataFile(kTimeReportSwitch), "1\r\n");     // the time report's timer left on
-  root.put(common::dataFile(kClockSwitch), "1\r\n");      // the clock window open, with its timer
-  root.put(common::dataFile(kMainMenuAtStart), "1\r\n");  // the main menu window stays closed
+  const std::pair<common::DataFileName, QByteArray> switches[] = {
+      {kDetailsSwitch, "2\r\n"},        // details given: no first-run window
+      {kAlarmMode, "1\r\n"},            // the dated alarm's timer on
+      {kMessagesSwitch, "\"on\"\r\n"},  // the message reminder's timer on
+      {kTimeReportSwitch, "1\r\n"},     // the time report's timer left on
+      {kClockSwitch, "1\r\n"},          // the clock window open, with its timer
+      {kMainMenuAtStart, "1\r\n"},      // the main menu window stays closed
+  };
+  for (const auto& [file, bytes] : switches) root.put(common::dataFile(file), bytes);
 }
 
 // What a thread has used so far.
@@ -72,7 +76,7 @@ struct Usage {
   qint64 switches = 0;    // voluntary and involuntary context switches: each a wakeup
 };
 
-// Each thread of the process by its id.
+// Each thread of the process by its name in /proc.
 using ThreadUsage = std::map<QString, Usage>;
 
 std::optional<ThreadUsage> usageOf(qint64 pid) {
@@ -130,7 +134,7 @@ QString endedEarly(QProcess& process, const QString& log) {
 
 Figures measure(const Program& program, int settleMs, int windowMs) {
   support::TempRoot root;
-  switchEveryTimerOn(root);
+  installWithEveryTimerOn(root);
   const bench::TemporaryHome home;
   if (!home.isValid()) return {.failure = "could not prepare a home"};
   const QString log = home.path() + "/output.log";
