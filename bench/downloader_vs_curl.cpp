@@ -45,7 +45,7 @@ bool writeRandomFile(const QString& path, qint64 size) {
 }
 
 qint64 peakResidentKiB() {
-  return bench::statusKiB(QStringLiteral("self"), "VmHWM:").value_or(-1);
+  return bench::statusNumber(QStringLiteral("self"), "VmHWM:").value_or(-1);
 }
 
 double curlSeconds(const QString& url, const QString& target) {

@@ -13,19 +13,22 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "setup/install_lists.h"
+#include "bench/isolated_environment.h"
+#include "bench/process_status.h"
+#include "common/file_catalogue.h"
+#include "common/state_files.h"
+#include "tests/support/installed_folder.h"
 
 namespace {
 
@@ -51,48 +54,20 @@ struct Figures {
   QString note;
 };
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// An installed data folder whose switches turn every polling timer on while no trigger can
-// fire: the installer's number 1 never equals a time or date text.
-bool installDataFolder(const QString& root) {
-  const QString data = root + "/c/doralune";
-  if (!QDir().mkpath(data)) return false;
-  std::map<QString, QByteArray> files;
-  for (common::DataFileName file : setup::kFirstFiles) files[file.spelling] = "1\r\n";
-  for (common::DataFileName file : setup::kLastFiles) files[file.spelling] = "1\r\n";
-  files["f"] = "2\r\n";                // details given: no first-run window
-  files["y"] = "1\r\n";                // the dated alarm's timer on
-  files["mesof.dll"] = "\"on\"\r\n";   // the message reminder's timer on
-  files["onoff"] = "1\r\n";            // the time report's timer left on
-  files["clock"] = "1\r\n";            // the clock window open, with its timer
-  files["start.ini"] = "1\r\n";        // the main menu window stays closed
-  files["brickola.exe"] = "game\r\n";  // only required to exist
-  for (const auto& [name, bytes] : files)
-    if (!writeFile(data + "/" + name, bytes)) return false;
-  return writeFile(root + "/c/drive.sys", "1\r\n");
-}
-
-QProcessEnvironment isolatedEnvironment(const QString& scratch) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  const QString home = scratch + "/home";
-  const QString runtime = scratch + "/runtime";
-  QDir().mkpath(home);
-  QDir().mkpath(runtime);
-  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("DORALUNE_ROOT", scratch + "/root");
-  environment.insert("HOME", home);
-  environment.insert("XDG_DATA_HOME", home + "/.local/share");
-  environment.insert("XDG_CONFIG_HOME", home + "/.config");
-  environment.insert("XDG_CACHE_HOME", home + "/.cache");
-  environment.insert("XDG_RUNTIME_DIR", runtime);
-  // No session bus: neither program may reach the desktop the benchmark runs on.
-  environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + scratch + "/no-bus");
-  return environment;
+// The installed data folder with switches that turn every polling timer on while no trigger
+// can fire: the installer's number 1 never equals a time or date text.
+void installWithEveryTimerOn(support::TempRoot& root) {
+  support::installDataFolder(root);
+  using namespace common::files;
+  const std::pair<common::DataFileName, QByteArray> switches[] = {
+      {kDetailsSwitch, "2\r\n"},        // details given: no first-run window
+      {kAlarmMode, "1\r\n"},            // the dated alarm's timer on
+      {kMessagesSwitch, "\"on\"\r\n"},  // the message reminder's timer on
+      {kTimeReportSwitch, "1\r\n"},     // the time report's timer left on
+      {kClockSwitch, "1\r\n"},          // the clock window open, with its timer
+      {kMainMenuAtStart, "1\r\n"},      // the main menu window stays closed
+  };
+  for (const auto& [file, bytes] : switches) root.put(common::dataFile(file), bytes);
 }
 
 // What a thread has used so far.
@@ -101,25 +76,20 @@ struct Usage {
   qint64 switches = 0;    // voluntary and involuntary context switches: each a wakeup
 };
 
-// Each thread of the process by its id.
+// Each thread of the process by its name in /proc.
 using ThreadUsage = std::map<QString, Usage>;
 
 std::optional<ThreadUsage> usageOf(qint64 pid) {
-  const QString tasks = QString("/proc/%1/task").arg(pid);
-  const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  const QStringList threads = bench::threadsOf(pid);
   if (threads.isEmpty()) return std::nullopt;
   ThreadUsage usage;
   for (const QString& thread : threads) {
-    QFile schedstat(tasks + "/" + thread + "/schedstat");
-    QFile status(tasks + "/" + thread + "/status");
+    const std::optional<double> cpu = bench::cpuSeconds(thread);
+    const std::optional<qint64> voluntary = bench::statusNumber(thread, "voluntary_ctxt_switches:");
+    const std::optional<qint64> forced = bench::statusNumber(thread, "nonvoluntary_ctxt_switches:");
     // A thread that ended since the listing took its figures with it.
-    if (!schedstat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) continue;
-    Usage& used = usage[thread];
-    used.cpuSeconds = schedstat.readAll().split(' ').front().toDouble() / 1e9;
-    for (const QByteArray& line : status.readAll().split('\n'))
-      if (line.startsWith("voluntary_ctxt_switches:") ||
-          line.startsWith("nonvoluntary_ctxt_switches:"))
-        used.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    if (!cpu || !voluntary || !forced) continue;
+    usage[thread] = {.cpuSeconds = *cpu, .switches = *voluntary + *forced};
   }
   return usage;
 }
@@ -140,18 +110,15 @@ Usage usedBetween(const ThreadUsage& before, const ThreadUsage& after) {
 }
 
 std::optional<double> residentMiB(qint64 pid) {
-  QFile file(QString("/proc/%1/status").arg(pid));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  for (const QByteArray& line : file.readAll().split('\n'))
-    if (line.startsWith("VmRSS:"))
-      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+  if (const std::optional<qint64> kib = bench::statusNumber(QString::number(pid), "VmRSS:"))
+    return *kib / 1024.0;
   return std::nullopt;
 }
 
 // The usage counter rewrites `min` every second once start-up has passed; a program stopped
 // at a message box of start-up idles too, but would be measured doing nothing.
-QString usageCounterNote(const QString& root) {
-  const QFileInfo counter(root + "/c/doralune/min");
+QString usageCounterNote(const support::TempRoot& root) {
+  const QFileInfo counter(root.native(common::dataFile(common::files::kUsageSeconds)));
   if (counter.exists() && counter.lastModified().secsTo(QDateTime::currentDateTime()) <= 3)
     return "usage counter running: start-up passed";
   return "usage counter not running: start-up may have stopped at a message box";
@@ -166,13 +133,16 @@ QString endedEarly(QProcess& process, const QString& log) {
 }
 
 Figures measure(const Program& program, int settleMs, int windowMs) {
-  QTemporaryDir scratch;
-  if (!scratch.isValid() || !installDataFolder(scratch.path() + "/root"))
-    return {.failure = "could not prepare the data folder"};
-  const QString log = scratch.path() + "/output.log";
+  support::TempRoot root;
+  installWithEveryTimerOn(root);
+  const bench::TemporaryHome home;
+  if (!home.isValid()) return {.failure = "could not prepare a home"};
+  const QString log = home.path() + "/output.log";
+  QProcessEnvironment environment = bench::isolatedEnvironment(home.path(), root.root());
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
   QProcess process;
-  process.setProcessEnvironment(isolatedEnvironment(scratch.path()));
-  process.setWorkingDirectory(scratch.path());
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(home.path());
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.setStandardOutputFile(log);
   process.start(program.path, {});
@@ -193,7 +163,7 @@ Figures measure(const Program& program, int settleMs, int windowMs) {
   return {.cpuSecondsPerMinute = used.cpuSeconds / seconds * 60,
           .wakeupsPerSecond = double(used.switches) / seconds,
           .residentMiB = *resident,
-          .note = program.resident ? usageCounterNote(scratch.path() + "/root") : QString()};
+          .note = program.resident ? usageCounterNote(root) : QString()};
 }
 
 double median(std::vector<double> values) {

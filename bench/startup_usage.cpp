@@ -15,10 +15,7 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/isolated_environment.h"
 #include "bench/process_status.h"
 #include "tests/support/installed_folder.h"
 
@@ -144,18 +142,9 @@ class VirtualDisplay {
 // virtual display, and a data root that the caller fills.
 std::vector<QByteArray> environmentFor(const QString& home, const QString& root,
                                        const QByteArray& display) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "SESSION_MANAGER"})
-    environment.remove(name);
+  QProcessEnvironment environment = bench::isolatedEnvironment(home, root);
   environment.insert("DISPLAY", display);
   environment.insert("QT_QPA_PLATFORM", "xcb");
-  environment.insert("DORALUNE_ROOT", root);
-  environment.insert("HOME", home);
-  environment.insert("XDG_DATA_HOME", home + "/.local/share");
-  environment.insert("XDG_CONFIG_HOME", home + "/.config");
-  environment.insert("XDG_CACHE_HOME", home + "/.cache");
-  environment.insert("XDG_RUNTIME_DIR", home + "/runtime");
-  environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home + "/no-bus");
   std::vector<QByteArray> entries;
   for (const QString& entry : environment.toStringList()) entries.push_back(entry.toLocal8Bit());
   return entries;
@@ -164,7 +153,7 @@ std::vector<QByteArray> environmentFor(const QString& home, const QString& root,
 // The process's own high-water mark of resident memory; the child's resource usage would
 // also count what the benchmark itself had resident when it spawned the child.
 std::optional<double> peakMiB(pid_t process) {
-  if (const std::optional<qint64> kib = bench::statusKiB(QString::number(process), "VmHWM:"))
+  if (const std::optional<qint64> kib = bench::statusNumber(QString::number(process), "VmHWM:"))
     return *kib / 1024.0;
   return std::nullopt;
 }
@@ -214,10 +203,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: startup_usage [rounds]\n");
     return 2;
   }
-  QTemporaryDir home;
-  if (!home.isValid() || !QDir().mkpath(home.path() + "/runtime")) return 1;
-  QFile::setPermissions(home.path() + "/runtime",
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const bench::TemporaryHome home;
+  if (!home.isValid()) return 1;
 
   const Program bare{"bare Qt Widgets", BARE_PROGRAM};
   const Program programs[] = {{"doralune", DORALUNE_PROGRAM},

@@ -51,6 +51,19 @@ rt::Int16 usageCount(const rt::Variant& stored, int carry) {
   return count;
 }
 
+// The usage counters' files, written every second, spelled once.
+struct UsageFiles {
+  QString seconds = common::dataFile(common::files::kUsageSeconds);
+  QString minutes = common::dataFile(common::files::kUsageMinutes);
+  QString hours = common::dataFile(common::files::kUsageHours);
+  QString days = common::dataFile(common::files::kUsageDays);
+};
+
+const UsageFiles& usageFiles() {
+  static const UsageFiles files;
+  return files;
+}
+
 bool timeIs(const rt::Variant& stored) {
   return rt::Variant(rt::TimeText()) == stored;
 }
@@ -196,18 +209,11 @@ void Form1::writeUsageFiles() {
   // A file that cannot be written now (disk full, locked) is written again at the
   // next tick; the count itself must go on.
   rt::ResumeNext skipUnwritable;
-  skipUnwritable([&] {
-    common::WriteStateValue(common::dataFile(common::files::kUsageSeconds), int16_t(UsageSeconds));
-  });
-  skipUnwritable([&] {
-    common::WriteStateValue(common::dataFile(common::files::kUsageMinutes), int16_t(UsageMinutes));
-  });
-  skipUnwritable([&] {
-    common::WriteStateValue(common::dataFile(common::files::kUsageHours), int16_t(UsageHours));
-  });
-  skipUnwritable([&] {
-    common::WriteStateValue(common::dataFile(common::files::kUsageDays), int16_t(UsageDays));
-  });
+  const UsageFiles& files = usageFiles();
+  skipUnwritable([&] { common::WriteStateValue(files.seconds, int16_t(UsageSeconds)); });
+  skipUnwritable([&] { common::WriteStateValue(files.minutes, int16_t(UsageMinutes)); });
+  skipUnwritable([&] { common::WriteStateValue(files.hours, int16_t(UsageHours)); });
+  skipUnwritable([&] { common::WriteStateValue(files.days, int16_t(UsageDays)); });
 }
 
 void Form1::Timer2_Timer() {

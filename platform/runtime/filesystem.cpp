@@ -333,18 +333,14 @@ bool refuseNonRegular(mode_t type) {
   return true;
 }
 
-}  // namespace
-
-bool openRegularFile(QFile& file, QIODevice::OpenMode mode) {
-  const QByteArray path = QFile::encodeName(file.fileName());
-  // Looked at first, so that nothing but a regular file is ever opened; looked at again
-  // once open, in case the name was given to something else in between.
-  struct stat entry;
-  if (::stat(path.constData(), &entry) == 0 && refuseNonRegular(entry.st_mode)) return false;
+// Opens `path`, looked at a moment ago and found a regular file or nothing, and refuses what
+// the open reached if the name was given to something else in between. The file keeps
+// O_NONBLOCK, which changes nothing for a regular file.
+bool openLookedAt(QFile& file, const QByteArray& path, QIODevice::OpenMode mode) {
   const int fd = ::open(path.constData(), openFlags(mode), 0666);
   if (fd < 0) return false;
-  if (::fstat(fd, &entry) != 0 || refuseNonRegular(entry.st_mode) ||
-      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+  struct stat opened;
+  if (::fstat(fd, &opened) != 0 || refuseNonRegular(opened.st_mode) ||
       !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
     const int why = errno;
     ::close(fd);
@@ -352,6 +348,16 @@ bool openRegularFile(QFile& file, QIODevice::OpenMode mode) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool openRegularFile(QFile& file, QIODevice::OpenMode mode) {
+  const QByteArray path = QFile::encodeName(file.fileName());
+  // Looked at first, so that nothing but a regular file is ever opened.
+  struct stat entry;
+  if (::stat(path.constData(), &entry) == 0 && refuseNonRegular(entry.st_mode)) return false;
+  return openLookedAt(file, path, mode);
 }
 
 // What look-ups keep from statement to statement: the paths already taken apart (which
@@ -460,7 +466,8 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   // What exists has its folder: the folder is looked at only for a new file.
   if (!exists && !QFileInfo(QFileInfo(resolved.native).absolutePath()).isDir())
     raise(Err::PathNotFound);
-  if (S_ISDIR(resolved.type)) raise(Err::PathFileAccess);
+  // The look-up saw what the name is: a folder, a pipe or a device is never opened.
+  if (exists && !S_ISREG(resolved.type)) raise(Err::PathFileAccess);
   if (mode == OpenMode::Input && !exists) raise(Err::FileNotFound);
 
   if (!channels_.empty()) {
@@ -472,20 +479,21 @@ void FileSystem::Open(const QString& path, OpenMode mode, int number) {
   }
 
   auto file = std::make_unique<QFile>(resolved.native);
+  const QByteArray native = QFile::encodeName(resolved.native);
   bool opened = false;
   switch (mode) {
     case OpenMode::Input:
-      opened = openRegularFile(*file, QIODevice::ReadOnly);
+      opened = openLookedAt(*file, native, QIODevice::ReadOnly);
       break;
     case OpenMode::Output:
       // Written over and cut to length on closing: truncating a file that was just
       // written makes the file system wait for that write, once a second for a counter.
-      opened = openRegularFile(*file, QIODevice::ReadWrite) ||
-               openRegularFile(*file, QIODevice::WriteOnly | QIODevice::Truncate);
+      opened = openLookedAt(*file, native, QIODevice::ReadWrite) ||
+               openLookedAt(*file, native, QIODevice::WriteOnly | QIODevice::Truncate);
       break;
     case OpenMode::Binary:
-      opened = openRegularFile(*file, QIODevice::ReadWrite) ||
-               (exists && openRegularFile(*file, QIODevice::ReadOnly));
+      opened = openLookedAt(*file, native, QIODevice::ReadWrite) ||
+               (exists && openLookedAt(*file, native, QIODevice::ReadOnly));
       break;
   }
   if (!opened) raise(Err::PathFileAccess);
