@@ -1,5 +1,6 @@
 #include "common/artwork.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,7 +19,8 @@ void drawClockFace(QPainter& painter, QPointF corner) {
   painter.drawLine(centre, centre + QPointF(5, 3));
 }
 
-QIcon productIcon() {
+namespace {
+QImage drawProductIcon() {
   QPixmap pixmap(32, 32);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -31,7 +33,16 @@ QIcon productIcon() {
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 192, 0));
   painter.drawPath(crescent.subtracted(bite));
-  return QIcon(pixmap);
+  painter.end();
+  return pixmap.toImage();
+}
+}  // namespace
+
+QIcon productIcon() {
+  // Drawn once: every window of a program shows it. Kept as an image, which outlives the
+  // application that pixmaps need.
+  static const QImage drawn = drawProductIcon();
+  return QIcon(QPixmap::fromImage(drawn));
 }
 
 QPixmap banner(int width, int height) {

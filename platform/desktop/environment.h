@@ -30,10 +30,10 @@ template <class P, class StartupForm, class Own = ProgramServices<>, class... Ar
 int runProgram(int argc, char** argv, Args&&... args) {
   FontConfigurationReader fontConfiguration;
   QApplication application(argc, argv);
-  fontConfiguration.wait();
+  const FontConfigurationReader::Filling filling = fontConfiguration.fillFontDatabase();
   // Hidden windows keep a program alive; it decides itself when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
-  installFontSubstitutes();
+  installFontSubstitutes(fontConfiguration.installedFamilies());
   translateQtDialogs();
   DesktopEnvironment environment;
   Own own;

@@ -14,6 +14,12 @@ const QStringList kSerif = {QStringLiteral("Frank Ruehl CLM"), QStringLiteral("D
 const QStringList kScript = {QStringLiteral("Ellinia CLM"), QStringLiteral("Nachlieli CLM")};
 const QStringList kSymbol = {QStringLiteral("DejaVu Sans")};
 
+// Listed ahead of Qt's font database, so that naming fonts need not wait for it to fill.
+QStringList& listedFamilies() {
+  static QStringList listed;
+  return listed;
+}
+
 // The installed families a design family stands for: itself when it is installed, then its
 // installed substitutes, as Qt would pick them. Asking Qt for a family that is not installed
 // makes it ask fontconfig for fallback families, once for every style and script it meets,
@@ -21,7 +27,8 @@ const QStringList kSymbol = {QStringLiteral("DejaVu Sans")};
 QStringList installedFamilies(const QString& design) {
   static QHash<QString, QStringList> resolved;
   if (auto found = resolved.constFind(design); found != resolved.constEnd()) return *found;
-  const QStringList installed = QFontDatabase::families();
+  const QStringList installed =
+      listedFamilies().isEmpty() ? QFontDatabase::families() : listedFamilies();
   QStringList families;
   for (const QString& family : QStringList{design} + QFont::substitutes(design))
     if (installed.contains(family, Qt::CaseInsensitive)) families << family;
@@ -32,7 +39,8 @@ QStringList installedFamilies(const QString& design) {
 }
 }  // namespace
 
-void installFontSubstitutes() {
+void installFontSubstitutes(const QStringList& installed) {
+  listedFamilies() = installed;
   for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Verdana",
                              "System", "MS Shell Dlg"})
     QFont::insertSubstitutions(QString::fromLatin1(family), kSans);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QSet>
 #include <QTextLayout>
+
+#include "platform/desktop/font_configuration.h"
 
 namespace rt {
 namespace {
@@ -45,6 +49,29 @@ TEST(DesignFonts, EveryDesignFamilyDrawsAsQtsOwnSubstitutionDrew) {
       EXPECT_EQ(drawnBy(made, text), drawnBy(substituted, text));
     }
   }
+}
+
+// The programs name their fonts by the families fontconfig lists before Qt's database is
+// filled: both must know the same families, or a window would pick other fonts.
+TEST(InstalledFamilies, FontconfigListsTheFamiliesQtsDatabaseHas) {
+  const QStringList listed = listInstalledFamilies();
+  const QStringList known = QFontDatabase::families();
+  ASSERT_FALSE(listed.isEmpty());
+  QStringList sortedListed = listed, sortedKnown = known;
+  sortedListed.sort(Qt::CaseInsensitive);
+  sortedKnown.sort(Qt::CaseInsensitive);
+  EXPECT_EQ(sortedListed.join(u'|').toStdString(), sortedKnown.join(u'|').toStdString());
+}
+
+TEST(InstalledFamilies, TheReaderEndsWhetherOrNotItFilledTheDatabase) {
+  { FontConfigurationReader unused; }
+  {
+    FontConfigurationReader reader;
+    EXPECT_EQ(reader.installedFamilies(), listInstalledFamilies());
+    const FontConfigurationReader::Filling filling = reader.fillFontDatabase();
+  }
+  FontConfigurationReader listedOnly;
+  EXPECT_FALSE(listedOnly.installedFamilies().isEmpty());
 }
 
 }  // namespace
