@@ -1,13 +1,12 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "engine_fixture.h"
+#include "tests/support/event_wait.h"
 #include "tests/support/local_web_server.h"
 #include "tests/support/qt_printers.h"
 
@@ -55,17 +54,9 @@ class ServerTest : public EngineTest {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
-  // Lets socket events in until `done` holds; a minute at most. `done` is asked after every
-  // pass of the event loop, so at most one read from the socket (what the connection's receive
-  // buffer holds) lies between two looks, however fast the server sends.
+  // Lets socket events in until `done` holds; a minute at most.
   void waitUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(60000);
-    QTimer wake;  // ends a wait in which nothing arrives
-    wake.start(50);
-    while (!done()) {
-      ASSERT_FALSE(deadline.hasExpired()) << "the download did not get there";
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    support::waitUntil(done, 60000, "the download did not get there");
   }
   qint64 received() { return window().transfer().NextPosition - 1; }
   void waitForCompletion() {

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 #include <link.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTimer>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "platform/desktop/socket.h"
 #include "platform/desktop/web_browser.h"
 #include "tests/platform/forms_fixture.h"
+#include "tests/support/event_wait.h"
 
 namespace rt {
 namespace {
@@ -42,13 +40,7 @@ bool mapped(const char* name) {
 
 // Lets loopback traffic in until `done` holds; ten seconds at most.
 void waitUntil(const std::function<bool()>& done) {
-  const QDeadlineTimer deadline(10000);
-  QTimer wake;  // ends a wait in which nothing arrives
-  wake.start(50);
-  while (!done()) {
-    ASSERT_FALSE(deadline.hasExpired()) << "the loopback peer never got there";
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
+  support::waitUntil(done, 10000, "the loopback peer never got there");
 }
 
 // Answers the one request it is sent on a loopback port with a fixed response, then closes.
