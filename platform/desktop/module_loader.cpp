@@ -3,16 +3,27 @@
 #include <dlfcn.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace rt {
 namespace {
 
-// The build's module folder: the programs placed into the data folder load from it too.
-QString& moduleFolder() {
-  static QString folder = QStringLiteral(DORALUNE_MODULE_FOLDER);
+// The folder modules are loaded from when a test chose one.
+std::optional<QString>& chosenFolder() {
+  static std::optional<QString> folder;
   return folder;
+}
+
+// Beside the running program when the module is there, as scripts/run places it beside the
+// programs' copies in the data folder; else the build's own module folder.
+QString folderOf(const QString& module) {
+  if (chosenFolder()) return *chosenFolder();
+  const QString own = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).path();
+  if (QFileInfo::exists(own + u'/' + module)) return own;
+  return QStringLiteral(DORALUNE_MODULE_FOLDER);
 }
 
 void* reportedFailure() {
@@ -23,7 +34,8 @@ void* reportedFailure() {
 }  // namespace
 
 void* moduleEntry(const char* module, const char* entry) {
-  const QByteArray path = QFile::encodeName(moduleFolder() + u'/' + QLatin1String(module));
+  const QString name = QLatin1String(module);
+  const QByteArray path = QFile::encodeName(folderOf(name) + u'/' + name);
   // Never closed: what it handed out lives as long as the program.
   void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) return reportedFailure();
@@ -32,10 +44,10 @@ void* moduleEntry(const char* module, const char* entry) {
 }
 
 ScopedModuleFolder::ScopedModuleFolder(QString folder)
-    : previous_(std::exchange(moduleFolder(), std::move(folder))) {}
+    : previous_(std::exchange(chosenFolder(), std::move(folder))) {}
 
 ScopedModuleFolder::~ScopedModuleFolder() {
-  moduleFolder() = std::move(previous_);
+  chosenFolder() = std::move(previous_);
 }
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace rt {
 
@@ -15,7 +16,7 @@ Function* moduleFunction(const char* module, const char* entry) {
   return reinterpret_cast<Function*>(moduleEntry(module, entry));
 }
 
-// Loads modules from another folder than the build's own for the lifetime of the object.
+// Loads modules from `folder` alone for the lifetime of the object.
 class ScopedModuleFolder {
  public:
   explicit ScopedModuleFolder(QString folder);
@@ -24,7 +25,7 @@ class ScopedModuleFolder {
   ScopedModuleFolder& operator=(const ScopedModuleFolder&) = delete;
 
  private:
-  QString previous_;
+  std::optional<QString> previous_;
 };
 
 }  // namespace rt
