@@ -11,9 +11,12 @@ namespace rt {
 // null, with the reason on standard error, when it cannot be loaded.
 void* moduleEntry(const char* module, const char* entry);
 
-template <class Function>
-Function* moduleFunction(const char* module, const char* entry) {
-  return reinterpret_cast<Function*>(moduleEntry(module, entry));
+// What the entry `entry` of `module` hands out (module_entries.h): null when the module cannot
+// be loaded.
+template <class Entry>
+auto fromModule(const char* module, const char* entry) {
+  auto* function = reinterpret_cast<Entry*>(moduleEntry(module, entry));
+  return function ? function() : nullptr;
 }
 
 // Loads modules from `folder` alone for the lifetime of the object.

@@ -6,11 +6,8 @@
 namespace rt {
 
 std::unique_ptr<Sound> QtSoundOutput::load(const QString& nativePath) {
-  if (!module_) {
-    auto* output =
-        moduleFunction<decltype(doralune_sound_output)>(kSoundModule, "doralune_sound_output");
-    if (output) module_ = output();
-  }
+  if (!module_)
+    module_ = fromModule<decltype(doralune_sound_output)>(kSoundModule, "doralune_sound_output");
   return module_ ? module_->load(nativePath) : nullptr;
 }
 

@@ -75,11 +75,8 @@ class TimedConnection : public SocketConnection {
 
 std::unique_ptr<SocketConnection> QtSockets::connect(const QString& host, quint16 port,
                                                      SocketConnection::Events events) {
-  if (!module_) {
-    auto* sockets =
-        moduleFunction<decltype(doralune_tcp_sockets)>(kNetworkModule, "doralune_tcp_sockets");
-    if (sockets) module_ = sockets();
-  }
+  if (!module_)
+    module_ = fromModule<decltype(doralune_tcp_sockets)>(kNetworkModule, "doralune_tcp_sockets");
   return std::make_unique<TimedConnection>(module_, host, port, std::move(events));
 }
 

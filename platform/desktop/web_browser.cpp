@@ -16,9 +16,8 @@ const QString kCannotDisplay = QStringLiteral(
     "<h3>The page cannot be displayed</h3><p>The page you are looking for is not available.</p>");
 
 std::unique_ptr<PageFetcher> networkPageFetcher() {
-  auto* fetcher = moduleFunction<decltype(doralune_new_page_fetcher)>(kNetworkModule,
-                                                                      "doralune_new_page_fetcher");
-  return std::unique_ptr<PageFetcher>(fetcher ? fetcher() : nullptr);
+  return std::unique_ptr<PageFetcher>(
+      fromModule<decltype(doralune_new_page_fetcher)>(kNetworkModule, "doralune_new_page_fetcher"));
 }
 
 }  // namespace
